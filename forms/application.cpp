@@ -1,0 +1,109 @@
+#include "forms/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "forms/qt/convert.h"
+#include "forms/qt/form_widget.h"
+
+namespace forms {
+
+namespace {
+
+std::string title;
+std::string programName;
+QtMessageHandler previousHandler = nullptr;
+
+// While the toolkit starts, a display that cannot be reached is reported in one line instead
+// of the platform plugin's page of warnings and an abort.
+void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr,
+                 "%s: cannot open a window: no display could be reached (is DISPLAY set?)\n",
+                 programName.c_str());
+    std::_Exit(1);
+  }
+  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+  if (previousHandler) previousHandler(type, context, message);
+}
+
+void ShowBox(QMessageBox::Icon icon, const std::string& text) {
+  QMessageBox box(icon, qt::ToQString(ApplicationTitle()), qt::ToQString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace
+
+namespace qt {
+
+struct ApplicationData {
+  std::unique_ptr<QApplication> app;
+};
+
+void ShowException(const std::exception* error) {
+  std::string text = error ? error->what() : "Unknown error";
+  if (text.empty() || text.back() != '.') text += '.';
+  ShowBox(QMessageBox::Critical, text);
+}
+
+}  // namespace qt
+
+std::string ApplicationTitle(const std::string& executablePath) {
+  const QString name = QFileInfo(qt::ToQString(executablePath)).completeBaseName();
+  return qt::ToStd(name.left(1) + name.mid(1).toLower());
+}
+
+std::string ApplicationTitle() {
+  if (title.empty() && QCoreApplication::instance())
+    return ApplicationTitle(qt::ToStd(QCoreApplication::applicationFilePath()));
+  return title;
+}
+
+void ShowMessage(const std::string& text) {
+  ShowBox(QMessageBox::NoIcon, text);
+}
+
+Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::ApplicationData>()) {
+  const std::string path = argc > 0 ? argv[0] : "";
+  programName = QFileInfo(qt::ToQString(path)).fileName().toStdString();
+  title = ApplicationTitle(path);
+
+  previousHandler = qInstallMessageHandler(StartUpMessages);
+  data_->app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previousHandler);
+
+  // The same look on every desktop: Fusion with its own palette, and the platform's font,
+  // through a metric-alike where the original is not installed.
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+  QApplication::setFont(qt::DefaultFont());
+  // The main form's closing ends the program, whatever other windows are open.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() {
+  while (!forms_.empty())
+    forms_.pop_back();
+}
+
+void Application::Add(std::unique_ptr<TForm> form) {
+  if (!qt::mainForm) qt::mainForm = form.get();
+  TForm* created = form.get();
+  forms_.push_back(std::move(form));
+  created->DoCreate();
+}
+
+int Application::Run() {
+  if (qt::mainForm) qt::mainForm->Show();
+  return QApplication::exec();
+}
+
+}  // namespace forms

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+
+namespace forms {
+
+namespace qt {
+struct ApplicationData;
+}
+
+// The program's application object: it starts the toolkit, creates the forms and runs the
+// event loop until the main form, the first one created, is closed.
+class Application {
+ public:
+  Application(int& argc, char** argv);
+  Application(const Application&) = delete;
+  ~Application();
+
+  template <class T>
+  void CreateForm(T*& reference) {
+    auto form = std::make_unique<T>();
+    reference = form.get();
+    Add(std::move(form));
+  }
+
+  // Shows the main form and runs the event loop; the result is the program's exit status.
+  int Run();
+
+ private:
+  void Add(std::unique_ptr<TForm> form);
+
+  std::unique_ptr<qt::ApplicationData> data_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The executable's file name without folder and extension, the first letter as it stands and
+// the rest in lower case.
+std::string ApplicationTitle(const std::string& executablePath);
+
+// The application's title, which titles the message boxes.
+std::string ApplicationTitle();
+
+// A modal box with the text and an "OK" button; the event loop runs on while it shows.
+void ShowMessage(const std::string& text);
+
+}  // namespace forms

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "forms/canvas.h"
+#include "forms/component.h"
+#include "forms/property.h"
+
+namespace forms {
+
+namespace qt {
+struct BitmapData;
+}
+
+// A picture in memory. New pixels are white.
+class TBitmap : public TComponent {
+  // First, since the canvas is made on it.
+  std::unique_ptr<qt::BitmapData> data_;
+
+ public:
+  explicit TBitmap(TComponent* Owner = nullptr);
+  ~TBitmap() override;
+
+  Property<int, TBitmap> Width{this, &TBitmap::GetWidth, &TBitmap::SetWidth};
+  Property<int, TBitmap> Height{this, &TBitmap::GetHeight, &TBitmap::SetHeight};
+  const std::unique_ptr<TCanvas> Canvas;
+
+  qt::BitmapData& Data() const { return *data_; }
+
+ private:
+  int GetWidth() const;
+  void SetWidth(int value);
+  int GetHeight() const;
+  void SetHeight(int value);
+  void Resize(int width, int height);
+};
+
+}  // namespace forms

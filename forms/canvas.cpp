@@ -1,0 +1,186 @@
+#include "forms/canvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "forms/bitmap.h"
+#include "forms/qt/canvas_data.h"
+#include "forms/qt/convert.h"
+
+namespace forms {
+
+namespace {
+
+// Visits the pixels of the line from (x0, y0) towards (x1, y1), the end pixel excluded, that
+// lie inside a width × height area. Step i along the major axis puts the minor axis at
+// round(i · minor / major), halves rounded up, computed directly so that the part of a long
+// line outside the area costs nothing.
+template <class Plot>
+void RasteriseLine(int x0, int y0, int x1, int y1, int width, int height, Plot plot) {
+  const long long dx = (long long)x1 - x0, dy = (long long)y1 - y0;
+  const long long adx = std::llabs(dx), ady = std::llabs(dy);
+  const long long steps = std::max(adx, ady);
+  if (steps == 0) return;
+  const bool xMajor = adx >= ady;
+  const long long major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+  const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const long long minorDelta = xMajor ? ady : adx;
+  const long long majorLimit = xMajor ? width : height, minorLimit = xMajor ? height : width;
+
+  // The steps whose major coordinate lies inside the area.
+  long long first = 0, last = steps - 1;
+  if (majorStep > 0) {
+    first = std::max(first, -major0);
+    last = std::min(last, majorLimit - 1 - major0);
+  } else {
+    first = std::max(first, major0 - (majorLimit - 1));
+    last = std::min(last, major0);
+  }
+  for (long long i = first; i <= last; ++i) {
+    const long long minor = minor0 + minorStep * ((2 * i * minorDelta + steps) / (2 * steps));
+    if (minor < 0 || minor >= minorLimit) continue;
+    const long long major = major0 + majorStep * i;
+    if (xMajor)
+      plot(int(major), int(minor));
+    else
+      plot(int(minor), int(major));
+  }
+}
+
+QRgb Combine(QRgb pen, QRgb pixel, TPenMode mode) {
+  if (mode == pmNotXor) return 0xFF000000 | (~(pen ^ pixel) & 0xFFFFFF);
+  return 0xFF000000 | pen;
+}
+
+}  // namespace
+
+void TPen::SetColor(TColor value) {
+  color_ = value;
+  if (OnChange) OnChange();
+}
+
+void TPen::SetMode(TPenMode value) {
+  mode_ = value;
+  if (OnChange) OnChange();
+}
+
+void TPen::SetWidth(int value) {
+  width_ = value;
+  if (OnChange) OnChange();
+}
+
+void TBrush::SetColor(TColor value) {
+  color_ = value;
+  if (OnChange) OnChange();
+}
+
+TCanvas::TCanvas(std::unique_ptr<qt::CanvasData> data)
+    : Pen(std::make_unique<TPen>()),
+      Brush(std::make_unique<TBrush>()),
+      Font(std::make_unique<TFont>()),
+      data_(std::move(data)) {}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::MoveTo(int X, int Y) {
+  penPos_ = {X, Y};
+}
+
+void TCanvas::LineTo(int X, int Y) {
+  const TPoint from = penPos_;
+  penPos_ = {X, Y};
+  const QRgb pen = qt::ToQColor(Pen->Color).rgb() & 0xFFFFFF;
+  const TPenMode mode = Pen->Mode;
+  QRect changed;
+  auto mark = [&](int x, int y) { changed |= QRect(x, y, 1, 1); };
+
+  if (QImage* image = data_->image) {
+    RasteriseLine(from.x, from.y, X, Y, image->width(), image->height(), [&](int x, int y) {
+      QRgb* pixel = reinterpret_cast<QRgb*>(image->scanLine(y)) + x;
+      *pixel = Combine(pen, *pixel, mode);
+      mark(x, y);
+    });
+  } else if (QPainter* painter = data_->painter) {
+    painter->save();
+    painter->setPen(QColor::fromRgb(pen));
+    if (mode == pmNotXor) painter->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    const QPaintDevice* device = painter->device();
+    RasteriseLine(from.x, from.y, X, Y, device->width(), device->height(), [&](int x, int y) {
+      painter->drawPoint(x, y);
+      mark(x, y);
+    });
+    painter->restore();
+  }
+  if (!changed.isEmpty() && data_->changed) data_->changed(changed);
+}
+
+namespace {
+
+// Runs a drawing operation with a painter on whatever the canvas draws on.
+template <class Paint>
+void WithPainter(qt::CanvasData& data, Paint paint) {
+  if (data.painter) {
+    data.painter->save();
+    paint(*data.painter);
+    data.painter->restore();
+  } else if (data.image) {
+    QPainter painter(data.image);
+    paint(painter);
+  }
+}
+
+void Changed(qt::CanvasData& data, const QRect& rect) {
+  if (!rect.isEmpty() && data.changed) data.changed(rect);
+}
+
+}  // namespace
+
+void TCanvas::FillRect(const TRect& rect) {
+  const QRect r = qt::ToQRect(rect);
+  WithPainter(*data_, [&](QPainter& p) { p.fillRect(r, qt::ToQColor(Brush->Color)); });
+  Changed(*data_, r);
+}
+
+void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
+  if (!bitmap) return;
+  QImage picture = bitmap->Data().image.copy(qt::ToQRect(source));
+  const QRgb from = qt::ToQColor(color).rgb();
+  const QRgb to = qt::ToQColor(Brush->Color).rgb();
+  for (int y = 0; y < picture.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == (from & 0xFFFFFF)) line[x] = to;
+  }
+  const QRect target = qt::ToQRect(dest);
+  WithPainter(*data_, [&](QPainter& p) {
+    p.setClipRect(target);
+    p.drawImage(target.topLeft(), picture);
+  });
+  Changed(*data_, target);
+}
+
+void TCanvas::TextOut(int X, int Y, const std::string& text) {
+  const QString s = qt::ToQString(text);
+  const QFont font = qt::ToQFont(*Font);
+  const QFontMetrics metrics(font);
+  const QRect box(X, Y, metrics.horizontalAdvance(s), metrics.height());
+  WithPainter(*data_, [&](QPainter& p) {
+    p.setFont(font);
+    p.fillRect(box, qt::ToQColor(Brush->Color));
+    p.setPen(qt::ToQColor(Font->Color));
+    p.drawText(X, Y + metrics.ascent(), s);
+  });
+  penPos_ = {box.right() + 1, Y};
+  Changed(*data_, box);
+}
+
+TColor TCanvas::Pixel(int X, int Y) const {
+  if (!data_->image || !data_->image->rect().contains(X, Y)) return clBlack;
+  const QColor c = data_->image->pixelColor(X, Y);
+  return RGB(c.red(), c.green(), c.blue());
+}
+
+}  // namespace forms

@@ -1,0 +1,53 @@
+#include "forms/colors.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include "forms/qt/convert.h"
+
+namespace forms {
+
+namespace qt {
+
+QColor ToQColor(TColor color) {
+  if (color & clSystemColor) {
+    const QPalette palette = QApplication::palette();
+    switch (color) {
+      case clWindow:
+        return palette.color(QPalette::Base);
+      case clWindowText:
+        return palette.color(QPalette::Text);
+      case clHighlight:
+        return palette.color(QPalette::Highlight);
+      case clHighlightText:
+        return palette.color(QPalette::HighlightedText);
+      case clBtnText:
+        return palette.color(QPalette::ButtonText);
+      default:
+        return palette.color(QPalette::Window);
+    }
+  }
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QFont DefaultFont() {
+  TFont font;
+  return ToQFont(font);
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont f(ToQString(font.Name));
+  const int height = font.Height;
+  // A cell height includes the internal leading, about a fifth of it in these fonts.
+  f.setPixelSize(height < 0 ? -height : std::max(1, height * 4 / 5));
+  return f;
+}
+
+}  // namespace qt
+
+TColor ColorToRGB(TColor color) {
+  const QColor c = qt::ToQColor(color);
+  return RGB(c.red(), c.green(), c.blue());
+}
+
+}  // namespace forms

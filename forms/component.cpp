@@ -1,0 +1,32 @@
+#include "forms/component.h"
+
+#include <algorithm>
+
+namespace forms {
+
+TComponent::TComponent(TComponent* owner) : Owner(owner) {
+  if (Owner) Owner->components_.push_back(this);
+}
+
+TComponent::~TComponent() {
+  destroying_ = true;
+  DestroyComponents();
+  if (Owner && !Owner->destroying_) std::erase(Owner->components_, this);
+}
+
+bool TComponent::Destroying() const {
+  for (const TComponent* c = this; c; c = c->Owner)
+    if (c->destroying_) return true;
+  return false;
+}
+
+void TComponent::DestroyComponents() {
+  destroying_ = true;
+  while (!components_.empty()) {
+    TComponent* newest = components_.back();
+    components_.pop_back();
+    delete newest;
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,364 @@
+#include "forms/control.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+#include "forms/qt/convert.h"
+#include "forms/qt/peer.h"
+
+namespace forms {
+
+namespace {
+
+using qt::WidgetOf;
+
+TControl* captureControl = nullptr;
+
+TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
+  unsigned flags = 0;
+  if (keys & Qt::ShiftModifier) flags |= ssShift;
+  if (keys & Qt::AltModifier) flags |= ssAlt;
+  if (keys & Qt::ControlModifier) flags |= ssCtrl;
+  if (buttons & Qt::LeftButton) flags |= ssLeft;
+  if (buttons & Qt::RightButton) flags |= ssRight;
+  if (buttons & Qt::MiddleButton) flags |= ssMiddle;
+  return {flags};
+}
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton:
+      return mbRight;
+    case Qt::MiddleButton:
+      return mbMiddle;
+    default:
+      return mbLeft;
+  }
+}
+
+// The virtual key code of a Qt key, as the windowing system numbers its keys.
+Word VirtualKey(const QKeyEvent* e) {
+  const int key = e->key();
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+    return Word(key);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return Word(VK_F1 + (key - Qt::Key_F1));
+  switch (key) {
+    case Qt::Key_Backspace:
+      return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Shift:
+      return VK_SHIFT;
+    case Qt::Key_Control:
+      return VK_CONTROL;
+    case Qt::Key_Alt:
+      return VK_MENU;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Insert:
+      return VK_INSERT;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    default:
+      return Word(key & 0xFFFF);
+  }
+}
+
+}  // namespace
+
+namespace qt {
+
+TControl* CaptureControl() {
+  return captureControl;
+}
+
+void Dispatch::Mouse(TControl* control, QWidget* source, QMouseEvent* e) {
+  TControl* target = control;
+  QPoint pos = e->position().toPoint();
+  if (captureControl && captureControl != control) {
+    QWidget* holder = WidgetOf(captureControl);
+    if (holder && holder->window() == source->window()) {
+      target = captureControl;
+      pos = holder->mapFromGlobal(e->globalPosition().toPoint());
+    }
+  }
+  if (target->Destroying()) return;
+  const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
+  const TMouseButton button = ButtonOf(e->button());
+  Guard([&] {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        target->MouseDown(button, shift, pos.x(), pos.y());
+        break;
+      case QEvent::MouseButtonRelease:
+        target->MouseUp(button, shift, pos.x(), pos.y());
+        break;
+      case QEvent::MouseMove:
+        target->MouseMove(shift, pos.x(), pos.y());
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+bool Dispatch::Key(TWinControl* control, QKeyEvent* e) {
+  if (control->Destroying()) return false;
+  Word key = VirtualKey(e);
+  Guard([&] { control->KeyDown(key, ShiftOf(e->modifiers(), Qt::NoButton)); });
+  return key == 0;
+}
+
+void Dispatch::FocusIn(TWinControl* control) {
+  if (!control->Destroying()) Guard([&] { control->DoEnter(); });
+}
+
+void Dispatch::FocusOut(TWinControl* control, QFocusEvent* e) {
+  // Only a move of the focus inside the window counts as leaving the control; another
+  // application or a menu taking the keyboard does not.
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  if (!control->Destroying()) Guard([&] { control->DoExit(); });
+}
+
+void Dispatch::Click(TControl* control) {
+  if (!control->Destroying()) Guard([&] { control->Click(); });
+}
+
+void Dispatch::Resized(TWinControl* control) {
+  if (!control->Destroying()) control->AlignControls();
+}
+
+}  // namespace qt
+
+TControl::TControl(TComponent* owner, std::unique_ptr<qt::ControlPeer> peer)
+    : TComponent(owner), Font(std::make_unique<TFont>()), peer_(std::move(peer)) {
+  Font->OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl() {
+  if (captureControl == this) captureControl = nullptr;
+  if (parent_) parent_->Remove(this);
+  if (QWidget* w = peer_->widget) {
+    peer_->link->control = nullptr;
+    delete w;
+  }
+}
+
+int TControl::GetLeft() const {
+  return WidgetOf(this)->x();
+}
+int TControl::GetTop() const {
+  return WidgetOf(this)->y();
+}
+int TControl::GetWidth() const {
+  return WidgetOf(this)->width();
+}
+int TControl::GetHeight() const {
+  return WidgetOf(this)->height();
+}
+void TControl::SetLeft(int value) {
+  WidgetOf(this)->move(value, Top);
+}
+void TControl::SetTop(int value) {
+  WidgetOf(this)->move(Left, value);
+}
+void TControl::SetWidth(int value) {
+  WidgetOf(this)->resize(std::max(0, value), Height);
+}
+void TControl::SetHeight(int value) {
+  WidgetOf(this)->resize(Width, std::max(0, value));
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+}
+
+bool TControl::GetVisible() const {
+  return visible_;
+}
+
+void TControl::SetVisible(bool value) {
+  visible_ = value;
+  // A widget without a parent would be a window of its own: it shows once it has a parent.
+  if (parent_) WidgetOf(this)->setVisible(value);
+}
+bool TControl::GetEnabled() const {
+  return WidgetOf(this)->isEnabled();
+}
+void TControl::SetEnabled(bool value) {
+  WidgetOf(this)->setEnabled(value);
+}
+
+void TControl::SetParent(TWinControl* value) {
+  if (value == parent_) return;
+  QWidget* w = WidgetOf(this);
+  if (parent_) parent_->Remove(this);
+  parent_ = value;
+  w->setParent(parent_ ? WidgetOf(parent_) : nullptr);
+  if (parent_) {
+    parent_->Insert(this);
+    if (!Windowed()) {
+      // Beneath the windowed siblings, above the lightweight ones made before.
+      for (TControl* sibling : parent_->controls_) {
+        if (sibling->Windowed()) {
+          w->stackUnder(WidgetOf(sibling));
+          break;
+        }
+      }
+    }
+  }
+  w->setVisible(visible_ && parent_);
+  if (align_ != alNone && parent_) parent_->AlignControls();
+}
+
+void TControl::SetAlign(TAlign value) {
+  align_ = value;
+  if (parent_) parent_->AlignControls();
+}
+
+void TControl::SetColor(TColor value) {
+  color_ = value;
+  QWidget* w = WidgetOf(this);
+  QPalette palette = w->palette();
+  palette.setColor(w->backgroundRole(), qt::ToQColor(value));
+  w->setPalette(palette);
+}
+
+bool TControl::GetMouseCapture() const {
+  return captureControl == this;
+}
+
+void TControl::SetMouseCapture(bool value) {
+  if (value)
+    captureControl = this;
+  else if (captureControl == this)
+    captureControl = nullptr;
+}
+
+void TControl::Invalidate() {
+  WidgetOf(this)->update();
+}
+
+void TControl::FontChanged() {
+  QWidget* w = WidgetOf(this);
+  w->setFont(qt::ToQFont(*Font));
+  QPalette palette = w->palette();
+  palette.setColor(w->foregroundRole(), qt::ToQColor(Font->Color));
+  w->setPalette(palette);
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+TWinControl::~TWinControl() {
+  for (TControl* child : controls_)
+    child->parent_ = nullptr;
+}
+
+bool TWinControl::Focused() const {
+  return WidgetOf(this)->hasFocus();
+}
+void TWinControl::SetFocus() {
+  WidgetOf(this)->setFocus(Qt::OtherFocusReason);
+}
+
+int TWinControl::GetTabOrder() const {
+  if (!parent_) return -1;
+  const auto& list = parent_->tabList_;
+  return int(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int value) {
+  if (!parent_) return;
+  auto& list = parent_->tabList_;
+  std::erase(list, this);
+  const int at = std::clamp(value, 0, int(list.size()));
+  list.insert(list.begin() + at, this);
+  parent_->UpdateTabOrder();
+}
+
+bool TWinControl::GetTabStop() const {
+  return WidgetOf(this)->focusPolicy() & Qt::TabFocus;
+}
+
+void TWinControl::SetTabStop(bool value) {
+  WidgetOf(this)->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+void TWinControl::KeyDown(Word& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::AlignControls() {
+  const QWidget* w = WidgetOf(this);
+  for (TControl* child : controls_)
+    if (child->align_ == alClient) WidgetOf(child)->setGeometry(w->contentsRect());
+}
+
+void TWinControl::UpdateTabOrder() {
+  for (std::size_t i = 1; i < tabList_.size(); ++i)
+    QWidget::setTabOrder(WidgetOf(tabList_[i - 1]), WidgetOf(tabList_[i]));
+}
+
+void TWinControl::Insert(TControl* control) {
+  controls_.push_back(control);
+  if (control->Windowed()) {
+    tabList_.push_back(static_cast<TWinControl*>(control));
+    UpdateTabOrder();
+  }
+}
+
+void TWinControl::Remove(TControl* control) {
+  std::erase(controls_, control);
+  std::erase(tabList_, control);
+}
+
+}  // namespace forms

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/colors.h"
+#include "forms/component.h"
+#include "forms/font.h"
+#include "forms/property.h"
+
+namespace forms {
+
+namespace qt {
+struct ControlPeer;
+struct Dispatch;
+}  // namespace qt
+
+class TWinControl;
+
+enum TAlign { alNone, alClient };
+
+// A visible component with a place in its parent's client area. Lightweight controls (shapes,
+// labels, images, speed buttons) have no window of their own: they paint in creation order and
+// always beneath the windowed controls of the same parent.
+class TControl : public TComponent {
+ public:
+  ~TControl() override;
+
+  Property<int, TControl> Left{this, &TControl::GetLeft, &TControl::SetLeft};
+  Property<int, TControl> Top{this, &TControl::GetTop, &TControl::SetTop};
+  Property<int, TControl> Width{this, &TControl::GetWidth, &TControl::SetWidth};
+  Property<int, TControl> Height{this, &TControl::GetHeight, &TControl::SetHeight};
+  Property<bool, TControl> Visible{this, &TControl::GetVisible, &TControl::SetVisible};
+  Property<bool, TControl> Enabled{this, &TControl::GetEnabled, &TControl::SetEnabled};
+  Property<TWinControl*, TControl> Parent{this, &TControl::GetParent, &TControl::SetParent};
+  Property<TAlign, TControl> Align{this, &TControl::GetAlign, &TControl::SetAlign};
+  Property<TColor, TControl> Color{this, &TControl::GetColor, &TControl::SetColor};
+  // While set, every mouse event of this control's window reaches this control, wherever the
+  // pointer is; the pointer itself is never grabbed from other programs.
+  Property<bool, TControl> MouseCapture{this, &TControl::GetMouseCapture,
+                                        &TControl::SetMouseCapture};
+  const std::unique_ptr<TFont> Font;
+
+  TNotifyEvent OnClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  void Show() { Visible = true; }
+  void Hide() { Visible = false; }
+  // Repaints the whole control.
+  void Invalidate();
+
+ protected:
+  TControl(TComponent* Owner, std::unique_ptr<qt::ControlPeer> peer);
+
+  virtual int GetLeft() const;
+  virtual void SetLeft(int value);
+  virtual int GetTop() const;
+  virtual void SetTop(int value);
+  virtual int GetWidth() const;
+  virtual void SetWidth(int value);
+  virtual int GetHeight() const;
+  virtual void SetHeight(int value);
+  virtual bool GetVisible() const;
+  virtual void SetVisible(bool value);
+  bool GetEnabled() const;
+  void SetEnabled(bool value);
+  TWinControl* GetParent() const { return parent_; }
+  void SetParent(TWinControl* value);
+  TAlign GetAlign() const { return align_; }
+  void SetAlign(TAlign value);
+  TColor GetColor() const { return color_; }
+  virtual void SetColor(TColor value);
+  bool GetMouseCapture() const;
+  void SetMouseCapture(bool value);
+
+  // What a windowed control answers; lightweight ones stay beneath every windowed sibling.
+  virtual bool Windowed() const { return false; }
+  virtual void FontChanged();
+
+  virtual void Click();
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+
+  qt::ControlPeer& Peer() const { return *peer_; }
+
+ private:
+  friend class TWinControl;
+  friend struct qt::Dispatch;
+
+  std::unique_ptr<qt::ControlPeer> peer_;
+  TWinControl* parent_ = nullptr;
+  TAlign align_ = alNone;
+  TColor color_ = clBtnFace;
+  bool visible_ = true;
+};
+
+// A control with a window of its own: it can take the keyboard focus and hold other controls.
+class TWinControl : public TControl {
+ public:
+  ~TWinControl() override;
+
+  Property<int, TWinControl> TabOrder{this, &TWinControl::GetTabOrder, &TWinControl::SetTabOrder};
+  Property<bool, TWinControl> TabStop{this, &TWinControl::GetTabStop, &TWinControl::SetTabStop};
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+
+  int ControlCount() const { return int(controls_.size()); }
+  TControl* Controls(int index) const { return controls_.at(index); }
+
+  bool Focused() const;
+  void SetFocus();
+
+ protected:
+  using TControl::TControl;
+
+  bool Windowed() const override { return true; }
+  int GetTabOrder() const;
+  void SetTabOrder(int value);
+  bool GetTabStop() const;
+  void SetTabStop(bool value);
+
+  virtual void DoEnter();
+  virtual void DoExit();
+  virtual void KeyDown(Word& key, TShiftState shift);
+
+  // Lays out the children that follow the client area (Align) after it changed.
+  void AlignControls();
+  // Links the windowed children into the focus chain in tab order.
+  void UpdateTabOrder();
+
+ private:
+  friend class TControl;
+  friend struct qt::Dispatch;
+
+  void Insert(TControl* control);
+  void Remove(TControl* control);
+
+  std::vector<TControl*> controls_;
+  std::vector<TWinControl*> tabList_;
+};
+
+}  // namespace forms

@@ -1,0 +1,107 @@
+#include "forms/form.h"
+
+#include <QCoreApplication>
+
+#include "forms/qt/convert.h"
+#include "forms/qt/form_widget.h"
+
+namespace forms {
+
+namespace qt {
+
+TForm* mainForm = nullptr;
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+  e->accept();
+  if (control && control == mainForm) QCoreApplication::quit();
+}
+
+}  // namespace qt
+
+namespace {
+
+std::unique_ptr<qt::ControlPeer> MakeFormPeer(TControl* control) {
+  auto* widget = new qt::FormWidget(control);
+  widget->setAutoFillBackground(true);
+  widget->setAttribute(Qt::WA_DeleteOnClose, false);
+  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+}
+
+}  // namespace
+
+TForm::TForm() : TWinControl(nullptr, MakeFormPeer(this)) {
+  qt::WidgetOf(this)->hide();
+}
+
+TForm::~TForm() {
+  // The handlers' object, derived from this one, is already gone: no event may reach it.
+  BeginDestroy();
+  if (qt::mainForm == this) qt::mainForm = nullptr;
+  DestroyComponents();
+}
+
+void TForm::DoCreate() {
+  qt::Guard([this] {
+    if (OnCreate) OnCreate(this);
+  });
+}
+
+void TForm::Close() {
+  qt::WidgetOf(this)->close();
+}
+
+std::string TForm::GetCaption() const {
+  return qt::ToStd(qt::WidgetOf(this)->windowTitle());
+}
+void TForm::SetCaption(std::string value) {
+  qt::WidgetOf(this)->setWindowTitle(qt::ToQString(value));
+}
+
+bool TForm::GetVisible() const {
+  return qt::WidgetOf(this)->isVisible();
+}
+void TForm::SetVisible(bool value) {
+  qt::WidgetOf(this)->setVisible(value);
+}
+
+int TForm::GetLeft() const {
+  return qt::WidgetOf(this)->x();
+}
+void TForm::SetLeft(int value) {
+  qt::WidgetOf(this)->move(value, Top);
+}
+int TForm::GetTop() const {
+  return qt::WidgetOf(this)->y();
+}
+void TForm::SetTop(int value) {
+  qt::WidgetOf(this)->move(Left, value);
+}
+int TForm::GetWidth() const {
+  return ClientWidth + FrameLeft + FrameRight;
+}
+void TForm::SetWidth(int value) {
+  ClientWidth = value - FrameLeft - FrameRight;
+}
+int TForm::GetHeight() const {
+  return ClientHeight + FrameTop + FrameBottom;
+}
+void TForm::SetHeight(int value) {
+  ClientHeight = value - FrameTop - FrameBottom;
+}
+
+int TForm::GetClientWidth() const {
+  return qt::WidgetOf(this)->width();
+}
+void TForm::SetClientWidth(int value) {
+  QWidget* w = qt::WidgetOf(this);
+  w->resize(std::max(0, value), w->height());
+}
+int TForm::GetClientHeight() const {
+  return qt::WidgetOf(this)->height();
+}
+void TForm::SetClientHeight(int value) {
+  QWidget* w = qt::WidgetOf(this);
+  w->resize(w->width(), std::max(0, value));
+}
+
+}  // namespace forms

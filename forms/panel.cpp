@@ -1,0 +1,51 @@
+#include "forms/panel.h"
+
+#include <QFrame>
+#include <QPainter>
+
+#include "forms/qt/convert.h"
+#include "forms/qt/peer.h"
+
+namespace forms {
+
+namespace {
+
+class PanelWidget : public qt::Peer<QFrame> {
+ public:
+  using Peer::Peer;
+  QString caption;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    if (caption.isEmpty()) return;
+    QPainter painter(this);
+    painter.drawText(contentsRect(), Qt::AlignCenter, caption);
+  }
+};
+
+std::unique_ptr<qt::ControlPeer> MakePanelPeer(TControl* control) {
+  auto* widget = new PanelWidget(control);
+  widget->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  widget->setLineWidth(1);
+  // Opaque: a panel hides the lightweight controls beneath it.
+  widget->setAutoFillBackground(true);
+  widget->setFocusPolicy(Qt::NoFocus);
+  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+}
+
+}  // namespace
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, MakePanelPeer(this)) {}
+
+std::string TPanel::GetCaption() const {
+  return qt::ToStd(static_cast<PanelWidget*>(qt::WidgetOf(this))->caption);
+}
+
+void TPanel::SetCaption(std::string value) {
+  auto* widget = static_cast<PanelWidget*>(qt::WidgetOf(this));
+  widget->caption = qt::ToQString(value);
+  widget->update();
+}
+
+}  // namespace forms

@@ -1,0 +1,9 @@
+#include <forms/application.h>
+
+#include "uRajzolo.h"
+
+int main(int argc, char* argv[]) {
+  Application Application(argc, argv);
+  Application.CreateForm(fRajzolo);
+  return Application.Run();
+}

@@ -1,0 +1,80 @@
+#include "tests/support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace ui {
+
+namespace {
+
+QWindow* WindowOf(forms::TForm* form) {
+  return Widget(form)->windowHandle();
+}
+
+}  // namespace
+
+void WaitExposed(forms::TForm* form) {
+  QWidget* w = Widget(form);
+  w->activateWindow();
+  if (!QTest::qWaitForWindowExposed(w) || !QTest::qWaitForWindowActive(w))
+    ADD_FAILURE() << "the window did not come up";
+}
+
+void Press(forms::TForm* form, QPoint at, Qt::MouseButton button) {
+  QTest::mousePress(WindowOf(form), button, {}, at);
+}
+
+void Release(forms::TForm* form, QPoint at, Qt::MouseButton button) {
+  QTest::mouseRelease(WindowOf(form), button, {}, at);
+}
+
+void Move(forms::TForm* form, QPoint to) {
+  QTest::mouseMove(WindowOf(form), to);
+}
+
+void Click(forms::TForm* form, QPoint at, Qt::MouseButton button) {
+  Press(form, at, button);
+  Release(form, at, button);
+}
+
+void Drag(forms::TForm* form, QPoint from, const std::vector<QPoint>& path) {
+  Press(form, from);
+  for (QPoint p : path)
+    Move(form, p);
+  Release(form, path.empty() ? from : path.back());
+}
+
+QImage Grab(forms::TForm* form) {
+  QApplication::processEvents();
+  return Widget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
+  std::vector<SeenBox> seen;
+  QTimer watcher;
+  watcher.setInterval(5);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      const auto buttons = box->buttons();
+      seen.push_back({box->windowTitle(), box->text(), box->icon(), int(buttons.size()),
+                      buttons.isEmpty() ? QString() : buttons.front()->text()});
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+      else
+        box->reject();
+    }
+  });
+  watcher.start();
+  action();
+  watcher.stop();
+  return seen;
+}
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+
+// Drives the real widgets with real input events, through the window system interface, as
+// a user's mouse and keyboard would.
+
+#include <QImage>
+#include <QMessageBox>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <forms/form.h>
+#include <forms/qt/peer.h>
+
+namespace ui {
+
+inline QWidget* Widget(const forms::TControl* control) {
+  return forms::qt::WidgetOf(control);
+}
+
+// Waits until the form is on screen and active.
+void WaitExposed(forms::TForm* form);
+
+// Makes the form as the application does, runs its creation handler and shows it.
+template <class T>
+std::unique_ptr<T> Open() {
+  auto form = std::make_unique<T>();
+  form->DoCreate();
+  form->Show();
+  WaitExposed(form.get());
+  return form;
+}
+
+// Mouse actions at client coordinates of the form, routed by Qt to whatever lies there.
+void Press(forms::TForm* form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void Release(forms::TForm* form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void Move(forms::TForm* form, QPoint to);
+void Click(forms::TForm* form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// Press at `from`, move through each point of `path`, release at the last.
+void Drag(forms::TForm* form, QPoint from, const std::vector<QPoint>& path);
+
+// The form's client area as it is shown on screen.
+QImage Grab(forms::TForm* form);
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+  int buttons;
+  QString buttonText;
+};
+
+// Runs `action`, pressing "OK" on every message box it shows, and returns what the boxes said.
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action);
+
+}  // namespace ui
