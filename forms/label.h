@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "forms/control.h"
+
+namespace forms {
+
+// A lightweight text control, opaque in its parent's colour, sized to its text while AutoSize
+// is on (as it is from the start).
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* Owner);
+
+  Property<std::string, TLabel> Caption{this, &TLabel::GetCaption, &TLabel::SetCaption};
+  Property<bool, TLabel> AutoSize{this, &TLabel::GetAutoSize, &TLabel::SetAutoSize};
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  std::string GetCaption() const;
+  void SetCaption(std::string value);
+  bool GetAutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value);
+  void Fit();
+
+  bool autoSize_ = true;
+};
+
+}  // namespace forms
