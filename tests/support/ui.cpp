@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <forms/qt/timer_data.h>
+
 namespace ui {
 
 namespace {
@@ -47,6 +49,19 @@ void Drag(forms::TForm* form, QPoint from, const std::vector<QPoint>& path) {
   for (QPoint p : path)
     Move(form, p);
   Release(form, path.empty() ? from : path.back());
+}
+
+void Key(forms::TForm* form, Qt::Key key, int repeats) {
+  QWindow* window = WindowOf(form);
+  QTest::simulateEvent(window, true, key, {}, QString(), false);
+  for (int i = 0; i < repeats; ++i)
+    QTest::simulateEvent(window, true, key, {}, QString(), true);
+  QTest::simulateEvent(window, false, key, {}, QString(), false);
+}
+
+void Tick(forms::TTimer* timer) {
+  // timeout() is a private signal: only its own object, or the meta-object, can emit it.
+  QMetaObject::invokeMethod(&timer->Data().timer, "timeout", Qt::DirectConnection);
 }
 
 QImage Grab(forms::TForm* form) {

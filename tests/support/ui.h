@@ -15,6 +15,7 @@
 
 #include <forms/form.h>
 #include <forms/qt/peer.h>
+#include <forms/timer.h>
 
 namespace ui {
 
@@ -42,6 +43,14 @@ void Move(forms::TForm* form, QPoint to);
 void Click(forms::TForm* form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 // Press at `from`, move through each point of `path`, release at the last.
 void Drag(forms::TForm* form, QPoint from, const std::vector<QPoint>& path);
+
+// A key press at the form's window as the keyboard sends it, then `repeats` more presses as the
+// key's auto-repeat, then the release.
+void Key(forms::TForm* form, Qt::Key key, int repeats = 0);
+
+// One tick of the timer, delivered as its real ticks are: the Qt timer's timeout through the
+// layer's dispatch, whether the timer is running or not.
+void Tick(forms::TTimer* timer);
 
 // The form's client area as it is shown on screen.
 QImage Grab(forms::TForm* form);

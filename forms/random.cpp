@@ -1,0 +1,31 @@
+#include "forms/random.h"
+
+#include <chrono>
+
+namespace forms {
+
+namespace {
+
+std::uint32_t seed = 0;
+
+}  // namespace
+
+int Random(int n) {
+  seed = seed * 134775813u + 1u;
+  if (n <= 0) return 0;
+  return int((std::uint64_t(seed) * std::uint64_t(n)) >> 32);
+}
+
+void Randomize() {
+  seed = std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+std::uint32_t RandSeed() {
+  return seed;
+}
+
+void SetRandSeed(std::uint32_t value) {
+  seed = value;
+}
+
+}  // namespace forms

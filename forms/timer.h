@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "forms/component.h"
+#include "forms/property.h"
+
+namespace forms {
+
+namespace qt {
+struct TimerData;
+}
+
+// Calls OnTimer about every Interval milliseconds while enabled, as it is from the start. The
+// tick comes through the event loop, so it never interrupts a handler; an Interval of 0 or less
+// gives no ticks.
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* Owner);
+  ~TTimer() override;
+
+  Property<int, TTimer> Interval{this, &TTimer::GetInterval, &TTimer::SetInterval};
+  Property<bool, TTimer> Enabled{this, &TTimer::GetEnabled, &TTimer::SetEnabled};
+
+  TNotifyEvent OnTimer;
+
+  qt::TimerData& Data() const { return *data_; }
+
+ protected:
+  virtual void Timer();
+
+ private:
+  int GetInterval() const { return interval_; }
+  void SetInterval(int value);
+  bool GetEnabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  void Update();
+
+  std::unique_ptr<qt::TimerData> data_;
+  int interval_ = 1000;
+  bool enabled_ = true;
+};
+
+}  // namespace forms
