@@ -1,0 +1,9 @@
+#include <forms/application.h>
+
+#include "uszempar.h"
+
+int main(int argc, char* argv[]) {
+  Application Application(argc, argv);
+  Application.CreateForm(fSzempar);
+  return Application.Run();
+}
