@@ -93,9 +93,9 @@ TEST_F(BallGame, StartsWithTheLayoutDerivedFromTheClientWidth) {
   EXPECT_EQ(TShapeType(Ball()->Shape), stCircle);
   EXPECT_EQ((std::vector<int>{Ball()->Left, Ball()->Top, Ball()->Width, Ball()->Height}),
             (std::vector<int>{0, 3 * h, h, h}));
-  EXPECT_EQ((std::vector<int>{form->Uto->Left, form->Uto->Top, form->Uto->Width,
-                              form->Uto->Height}),
-            (std::vector<int>{0, CH - h, u, h}));
+  EXPECT_EQ(
+      (std::vector<int>{form->Uto->Left, form->Uto->Top, form->Uto->Width, form->Uto->Height}),
+      (std::vector<int>{0, CH - h, u, h}));
   ASSERT_EQ(Bricks().size(), 24u);
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 8; ++j) {
