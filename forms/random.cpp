@@ -1,6 +1,7 @@
 #include "forms/random.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace forms {
 

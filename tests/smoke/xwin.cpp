@@ -1,0 +1,96 @@
+// A small window-manager stand-in for the smoke test: finds a top-level window by its exact
+// title and asks it to close through the WM_DELETE_WINDOW protocol, as a window manager's
+// close button does.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string TitleOf(Display* display, Window window) {
+  const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, netName, 0, 4096, False, utf8, &type, &format, &count,
+                         &after, &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    return title;
+  }
+  char* name = nullptr;
+  if (XFetchName(display, window, &name) && name) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+bool Mapped(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+Window Find(Display* display, const std::string& title) {
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count && !found; ++i)
+    if (Mapped(display, children[i]) && TitleOf(display, children[i]) == title) found = children[i];
+  if (children) XFree(children);
+  return found;
+}
+
+void AskToClose(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+}  // namespace
+
+// xwin wait TITLE SECONDS: waits until a mapped top-level window has exactly that title.
+// xwin close TITLE SECONDS: waits for it, then asks it to close.
+int main(int argc, char** argv) {
+  if (argc != 4 || (std::strcmp(argv[1], "wait") != 0 && std::strcmp(argv[1], "close") != 0)) {
+    std::fprintf(stderr, "usage: xwin wait|close TITLE SECONDS\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "xwin: cannot open the display\n");
+    return 2;
+  }
+  const std::string title = argv[2];
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
+  Window window = 0;
+  while (!(window = Find(display, title))) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "xwin: no window titled \"%s\" appeared\n", title.c_str());
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (std::strcmp(argv[1], "close") == 0) AskToClose(display, window);
+  std::printf("0x%lx\n", window);
+  XCloseDisplay(display);
+  return 0;
+}
