@@ -6,8 +6,8 @@
 namespace forms {
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), data_(std::make_unique<qt::TimerData>()) {
-  // A coarse timer may be late by up to 5 % of its interval; the programs' steps are counted in
-  // ticks, so they keep to the interval as closely as the system allows.
+  // Qt's default coarse timer may fire 5 % early or late; the programs count their steps in
+  // ticks, so the ticks keep to the interval as closely as the system allows.
   data_->timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&data_->timer, &QTimer::timeout, [this] {
     if (!Destroying()) qt::Guard([this] { Timer(); });
