@@ -82,8 +82,9 @@ case "$mode" in
       command=$(key "$entry" Exec)
       command=${command#\"} command=${command%\"}
       folder=$(key "$entry" Path)
+      [ -z "$folder" ] || folder=$root$folder
       # A picture list that found no picture would hold its window back behind an error box.
-      (cd "${folder:+$root$folder}${folder:-.}" && "$smoke" "$xwin" "$root$command" "$caption") ||
+      (cd "${folder:-.}" && "$smoke" "$xwin" "$root$command" "$caption") ||
         fail "$name: the installed program did not start and close cleanly"
     done
     ;;
