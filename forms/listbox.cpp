@@ -157,8 +157,11 @@ std::unique_ptr<qt::ControlPeer> MakeListPeer(TControl* control) {
 // The place of a new item in a sorted list: after every item that does not come later in the
 // case-insensitive alphabetical order of the user's language.
 int SortedPlace(const QListWidget& widget, const QString& text) {
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  static const QCollator collator = [] {
+    QCollator c;
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
   int low = 0, high = widget.count();
   while (low < high) {
     const int middle = low + (high - low) / 2;
