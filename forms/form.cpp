@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 #include "forms/qt/convert.h"
 #include "forms/qt/form_widget.h"
 
@@ -25,6 +28,21 @@ std::unique_ptr<qt::ControlPeer> MakeFormPeer(TControl* control) {
   widget->setAutoFillBackground(true);
   widget->setAttribute(Qt::WA_DeleteOnClose, false);
   return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+}
+
+// The first control in tab order that can take the focus, looking into containers as the Tab
+// key does.
+TWinControl* FirstInTabOrder(const TWinControl* parent) {
+  std::vector<TWinControl*> windowed;
+  for (int i = 0; i < parent->ControlCount(); ++i)
+    if (auto* c = dynamic_cast<TWinControl*>(parent->Controls(i))) windowed.push_back(c);
+  std::ranges::sort(windowed, {}, [](const TWinControl* c) { return int(c->TabOrder); });
+  for (TWinControl* c : windowed) {
+    if (!c->Visible || !c->Enabled) continue;
+    if (c->TabStop) return c;
+    if (TWinControl* inner = FirstInTabOrder(c)) return inner;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -61,7 +79,11 @@ bool TForm::GetVisible() const {
   return qt::WidgetOf(this)->isVisible();
 }
 void TForm::SetVisible(bool value) {
-  qt::WidgetOf(this)->setVisible(value);
+  QWidget* w = qt::WidgetOf(this);
+  w->setVisible(value);
+  // Qt would pick the first focusable widget in creation order; the tab order decides here.
+  if (value && !w->focusWidget())
+    if (TWinControl* first = FirstInTabOrder(this)) first->SetFocus();
 }
 
 int TForm::GetLeft() const {

@@ -45,6 +45,8 @@ std::string TPanel::GetCaption() const {
 void TPanel::SetCaption(std::string value) {
   auto* widget = static_cast<PanelWidget*>(qt::WidgetOf(this));
   widget->caption = qt::ToQString(value);
+  // The caption is painted, not a Qt text, so it must be handed to screen readers by name.
+  widget->setAccessibleName(widget->caption);
   widget->update();
 }
 

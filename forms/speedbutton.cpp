@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "forms/qt/canvas_data.h"
+#include "forms/qt/convert.h"
 #include "forms/qt/peer.h"
 
 namespace forms {
@@ -64,6 +65,14 @@ void TSpeedButton::SetGlyph(TBitmap* value) {
   glyph_ = value;
   if (glyph_) glyph_->Data().changed = [this](const QRect&) { UpdateIcon(); };
   UpdateIcon();
+}
+
+std::string TSpeedButton::GetHint() const {
+  return qt::ToStd(qt::WidgetOf(this)->accessibleName());
+}
+
+void TSpeedButton::SetHint(std::string value) {
+  qt::WidgetOf(this)->setAccessibleName(qt::ToQString(value));
 }
 
 void TSpeedButton::UpdateIcon() {

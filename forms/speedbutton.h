@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "forms/bitmap.h"
 #include "forms/control.h"
 
@@ -17,6 +19,9 @@ class TSpeedButton : public TControl {
   Property<bool, TSpeedButton> Down{this, &TSpeedButton::GetDown, &TSpeedButton::SetDown};
   // The picture on the button; its bottom-left pixel's colour is transparent.
   Property<TBitmap*, TSpeedButton> Glyph{this, &TSpeedButton::GetGlyph, &TSpeedButton::SetGlyph};
+  // What the button does, in words; a screen reader names a button that shows only a picture
+  // by it.
+  Property<std::string, TSpeedButton> Hint{this, &TSpeedButton::GetHint, &TSpeedButton::SetHint};
 
  protected:
   void Click() override;
@@ -28,6 +33,8 @@ class TSpeedButton : public TControl {
   void SetDown(bool value);
   TBitmap* GetGlyph() const { return glyph_; }
   void SetGlyph(TBitmap* value);
+  std::string GetHint() const;
+  void SetHint(std::string value);
   void UpdateIcon();
 
   int groupIndex_ = 0;

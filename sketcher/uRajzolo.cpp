@@ -70,6 +70,7 @@ TfRajzolo::TfRajzolo() {
   sbVonal->SetBounds(8, 0, 30, 30);
   sbVonal->GroupIndex = 1;
   sbVonal->Glyph = LineGlyph(sbVonal);
+  sbVonal->Hint = "Egyenes vonal";
   sbVonal->OnClick = Handler(this, &TfRajzolo::sbVonalClick);
 
   sbSzabadkezi = new TSpeedButton(this);
@@ -78,6 +79,7 @@ TfRajzolo::TfRajzolo() {
   sbSzabadkezi->GroupIndex = 1;
   sbSzabadkezi->Down = true;
   sbSzabadkezi->Glyph = PencilGlyph(sbSzabadkezi);
+  sbSzabadkezi->Hint = "Szabadkézi rajz";
   sbSzabadkezi->OnClick = Handler(this, &TfRajzolo::sbSzabadkeziClick);
 }
 

@@ -39,16 +39,14 @@ std::string TitleOf(Display* display, Window window) {
 
 bool Mapped(Display* display, Window window) {
   XWindowAttributes attributes;
-  return XGetWindowAttributes(display, window, &attributes) &&
-         attributes.map_state == IsViewable;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 Window Find(Display* display, const std::string& title) {
   Window root, parent, *children = nullptr;
   unsigned int count = 0;
   Window found = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-    return 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
   for (unsigned int i = 0; i < count && !found; ++i)
     if (Mapped(display, children[i]) && TitleOf(display, children[i]) == title) found = children[i];
   if (children) XFree(children);

@@ -16,6 +16,20 @@ QWindow* WindowOf(forms::TForm* form) {
   return Widget(form)->windowHandle();
 }
 
+// QTest reads the point (0, 0) as the window's centre; there the event goes through the same
+// window system call that QTest makes, at the real point.
+void AtOrigin(QWindow* window, QEvent::Type type, Qt::MouseButton button) {
+  using QTestPrivate::qtestMouseButtons;
+  QTest::lastMouseTimestamp += 1;
+  if (type == QEvent::MouseButtonPress) qtestMouseButtons.setFlag(button, true);
+  if (type == QEvent::MouseButtonRelease) qtestMouseButtons.setFlag(button, false);
+  qt_handleMouseEvent(window, QPointF(0, 0), window->mapToGlobal(QPointF(0, 0)), qtestMouseButtons,
+                      button, type, Qt::NoModifier, QTest::lastMouseTimestamp);
+  if (type == QEvent::MouseButtonRelease)
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+  QApplication::processEvents();
+}
+
 }  // namespace
 
 void WaitExposed(forms::TForm* form) {
@@ -26,14 +40,17 @@ void WaitExposed(forms::TForm* form) {
 }
 
 void Press(forms::TForm* form, QPoint at, Qt::MouseButton button) {
+  if (at.isNull()) return AtOrigin(WindowOf(form), QEvent::MouseButtonPress, button);
   QTest::mousePress(WindowOf(form), button, {}, at);
 }
 
 void Release(forms::TForm* form, QPoint at, Qt::MouseButton button) {
+  if (at.isNull()) return AtOrigin(WindowOf(form), QEvent::MouseButtonRelease, button);
   QTest::mouseRelease(WindowOf(form), button, {}, at);
 }
 
 void Move(forms::TForm* form, QPoint to) {
+  if (to.isNull()) return AtOrigin(WindowOf(form), QEvent::MouseMove, Qt::NoButton);
   QTest::mouseMove(WindowOf(form), to);
 }
 

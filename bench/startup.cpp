@@ -1,0 +1,176 @@
+// Whole-process start-up and memory of a program against its baseline, measured alternately
+// (A B A B ...) so that both see the same machine.
+//   startup window RUNS PROGRAM TITLE BASELINE TITLE   time from exec to the window mapped,
+//                                                       resident memory then
+//   startup console RUNS PROGRAM BASELINE               time from exec to exit, peak memory
+// Prints one line: medians of both and the median of the pairwise ratios.
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+  double ms = 0;
+  double kib = 0;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double ResidentKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
+  return 0;
+}
+
+pid_t Spawn(const char* program, bool quiet) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (quiet) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>(program), nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+std::string Title(Display* d, Window w) {
+  char* name = nullptr;
+  std::string title;
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  } else if (XFetchName(d, w, &name) && name) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+void Close(Display* d, Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XFlush(d);
+}
+
+bool WindowRun(Display* d, const char* program, const std::string& title, Sample& s) {
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, True);
+  const auto start = Clock::now();
+  const pid_t pid = Spawn(program, true);
+  if (pid < 0) return false;
+  Window mapped = 0;
+  while (!mapped) {
+    if (Clock::now() - start > std::chrono::seconds(20)) break;
+    if (!XPending(d)) {
+      usleep(200);
+      continue;
+    }
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type == MapNotify && Title(d, e.xmap.window) == title) mapped = e.xmap.window;
+  }
+  s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  s.kib = ResidentKiB(pid);
+  if (mapped) Close(d, mapped);
+  int status = 0;
+  for (int i = 0; i < 200 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+    usleep(10000);
+  if (waitpid(pid, &status, WNOHANG) == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  return mapped != 0;
+}
+
+bool ConsoleRun(const char* program, Sample& s) {
+  const auto start = Clock::now();
+  const pid_t pid = Spawn(program, true);
+  if (pid < 0) return false;
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  s.kib = double(usage.ru_maxrss);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool window = argc == 7 && std::strcmp(argv[1], "window") == 0;
+  const bool console = argc == 5 && std::strcmp(argv[1], "console") == 0;
+  if (!window && !console) {
+    std::fprintf(stderr,
+                 "usage: startup window RUNS PROGRAM TITLE BASELINE TITLE\n"
+                 "       startup console RUNS PROGRAM BASELINE\n");
+    return 2;
+  }
+  const int runs = std::max(1, std::atoi(argv[2]));
+  const char* program = argv[3];
+  const char* baseline = window ? argv[5] : argv[4];
+  Display* d = window ? XOpenDisplay(nullptr) : nullptr;
+  if (window && !d) {
+    std::fprintf(stderr, "startup: no display\n");
+    return 2;
+  }
+  auto once = [&](const char* p, const char* title, Sample& s) {
+    return window ? WindowRun(d, p, title, s) : ConsoleRun(p, s);
+  };
+
+  Sample warm;
+  once(program, window ? argv[4] : "", warm);
+  once(baseline, window ? argv[6] : "", warm);
+  std::vector<double> ms, kib, baseMs, baseKib, msRatio, kibRatio;
+  for (int i = 0; i < runs; ++i) {
+    Sample a, b;
+    if (!once(program, window ? argv[4] : "", a) || !once(baseline, window ? argv[6] : "", b)) {
+      std::fprintf(stderr, "startup: a run failed\n");
+      return 1;
+    }
+    ms.push_back(a.ms), kib.push_back(a.kib), baseMs.push_back(b.ms), baseKib.push_back(b.kib);
+    msRatio.push_back(a.ms / b.ms), kibRatio.push_back(a.kib / b.kib);
+  }
+  std::printf("%-12s %8.1f ms %8.1f ms %6.3f   %8.0f KiB %8.0f KiB %6.3f\n",
+              std::strrchr(program, '/') ? std::strrchr(program, '/') + 1 : program, Median(ms),
+              Median(baseMs), Median(msRatio), Median(kib), Median(baseKib), Median(kibRatio));
+  if (d) XCloseDisplay(d);
+  return 0;
+}

@@ -1,0 +1,9 @@
+#include <forms/application.h>
+
+#include "uProg4.h"
+
+int main(int argc, char* argv[]) {
+  Application Application(argc, argv);
+  Application.CreateForm(fTilitoli);
+  return Application.Run();
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QString>
+
+#include <forms/bitmap.h>
+#include <forms/button.h>
+#include <forms/form.h>
+#include <forms/label.h>
+#include <forms/panel.h>
+#include <forms/speedbutton.h>
+
+#include "tests/support/ui.h"
+#include "uRajzolo.h"
+
+using namespace forms;
+
+namespace {
+
+// One control of each kind that carries a text, as a screen reader meets them.
+class TfKinds : public TForm {
+ public:
+  TfKinds() {
+    SetBounds(100, 100, 300, 200);
+    Caption = "Vezérlők";
+    pPanel = new TPanel(this);
+    pPanel->Parent = this;
+    pPanel->SetBounds(0, 0, 292, 40);
+    pPanel->Caption = "Eszköztár";
+    sbEszkoz = new TSpeedButton(this);
+    sbEszkoz->Parent = pPanel;
+    sbEszkoz->SetBounds(8, 4, 30, 30);
+    sbEszkoz->GroupIndex = 1;
+    sbEszkoz->Glyph = bmKep = new TBitmap(this);
+    bmKep->Width = 20;
+    bmKep->Height = 20;
+    sbEszkoz->Hint = "Ceruza";
+    bGomb = new TButton(this);
+    bGomb->Parent = this;
+    bGomb->SetBounds(8, 60, 75, 25);
+    bGomb->Caption = "Kilépés";
+    lCimke = new TLabel(this);
+    lCimke->Parent = this;
+    lCimke->SetBounds(8, 100, 60, 13);
+    lCimke->Caption = "Árvíztűrő";
+  }
+
+  TPanel* pPanel;
+  TSpeedButton* sbEszkoz;
+  TBitmap* bmKep;
+  TButton* bGomb;
+  TLabel* lCimke;
+};
+
+QAccessibleInterface* Accessible(const TControl* control) {
+  return QAccessible::queryAccessibleInterface(ui::Widget(control));
+}
+
+QString Name(const TControl* control) {
+  return Accessible(control)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+TEST(Accessibility, WindowsAndControlsAreNamedByTheirCaptionOrText) {
+  auto form = ui::Open<TfKinds>();
+  EXPECT_EQ(Name(form.get()), "Vezérlők");
+  EXPECT_EQ(Name(form->pPanel), "Eszköztár");
+  EXPECT_EQ(Name(form->sbEszkoz), "Ceruza");
+  EXPECT_EQ(Accessible(form->bGomb)->role(), QAccessible::Button);
+  EXPECT_EQ(Name(form->bGomb), "Kilépés");
+  EXPECT_EQ(Name(form->lCimke), "Árvíztűrő");
+
+  // Names follow the captions a program changes at run time.
+  form->Caption = "Új cím";
+  form->pPanel->Caption = "";
+  form->bGomb->Caption = "Vissza";
+  form->lCimke->Caption = "10, 20";
+  EXPECT_EQ(Name(form.get()), "Új cím");
+  EXPECT_EQ(Name(form->pPanel), "");
+  EXPECT_EQ(Name(form->bGomb), "Vissza");
+  EXPECT_EQ(Name(form->lCimke), "10, 20");
+}
+
+TEST(Accessibility, ButtonsReportWhetherTheyAreEnabledAndDown) {
+  auto form = ui::Open<TfKinds>();
+  for (TControl* button :
+       {static_cast<TControl*>(form->bGomb), static_cast<TControl*>(form->sbEszkoz)}) {
+    EXPECT_FALSE(Accessible(button)->state().disabled);
+    button->Enabled = false;
+    EXPECT_TRUE(Accessible(button)->state().disabled);
+    button->Enabled = true;
+    EXPECT_FALSE(Accessible(button)->state().disabled);
+  }
+  EXPECT_FALSE(Accessible(form->sbEszkoz)->state().checked);
+  ui::Click(form.get(), {23, 19});
+  EXPECT_TRUE(form->sbEszkoz->Down);
+  EXPECT_TRUE(Accessible(form->sbEszkoz)->state().checked);
+}
+
+TEST(Accessibility, TheDrawingProgramsToolButtonsSayWhichToolTheyChoose) {
+  auto form = ui::Open<TfRajzolo>();
+  EXPECT_EQ(Name(form.get()), "Rajzolóprogram");
+  EXPECT_FALSE(Name(form->sbVonal).isEmpty());
+  EXPECT_FALSE(Name(form->sbSzabadkezi).isEmpty());
+  EXPECT_NE(Name(form->sbVonal), Name(form->sbSzabadkezi));
+  EXPECT_TRUE(Accessible(form->sbSzabadkezi)->state().checked);
+  EXPECT_FALSE(Accessible(form->sbVonal)->state().checked);
+}
