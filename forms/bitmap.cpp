@@ -1,8 +1,15 @@
 #include "forms/bitmap.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "forms/qt/canvas_data.h"
+#include "forms/qt/convert.h"
 
 namespace forms {
 
@@ -15,6 +22,59 @@ std::unique_ptr<qt::CanvasData> CanvasOn(qt::BitmapData& bitmap) {
     if (bitmap.changed) bitmap.changed(r);
   };
   return data;
+}
+
+// What a bitmap file may claim, checked before any memory is taken for its pixels.
+constexpr qint64 MaxSide = 16384;
+constexpr qint64 MaxPixels = qint64(1) << 25;  // 128 MiB at 32 bits a pixel
+
+qint64 Unsigned(const QByteArray& bytes, int at, int size) {
+  qint64 value = 0;
+  for (int i = size - 1; i >= 0; --i)
+    value = value << 8 | quint8(bytes[at + i]);
+  return value;
+}
+
+// Whether the header of a BMP file describes a picture of a sane size whose pixels the file
+// holds in full. Qt's reader would take a file cut short and fill in the missing rows.
+bool WholeBitmap(const QByteArray& head, qint64 fileSize) {
+  if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return false;
+  const qint64 offset = Unsigned(head, 10, 4), infoSize = Unsigned(head, 14, 4);
+  qint64 width, height, bits, compression = 0, imageSize = 0;
+  if (infoSize == 12) {
+    width = Unsigned(head, 18, 2);
+    height = Unsigned(head, 20, 2);
+    bits = Unsigned(head, 24, 2);
+  } else if (infoSize >= 40 && head.size() >= 54) {
+    width = qint32(Unsigned(head, 18, 4));
+    height = qint32(Unsigned(head, 22, 4));
+    bits = Unsigned(head, 28, 2);
+    compression = Unsigned(head, 30, 4);
+    imageSize = Unsigned(head, 34, 4);
+  } else {
+    return false;
+  }
+  height = std::abs(height);  // negative for a picture stored top row first
+  if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
+      width * height > MaxPixels)
+    return false;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+  if (offset < 14 + infoSize) return false;
+  qint64 pixelBytes = 0;
+  switch (compression) {
+    case 0:  // uncompressed
+    case 3:  // uncompressed, with colour masks
+      pixelBytes = (width * bits + 31) / 32 * 4 * height;
+      break;
+    case 1:  // run-length encoded, 8 or 4 bits: as long as the header says
+    case 2:
+      if (imageSize == 0) return false;
+      pixelBytes = imageSize;
+      break;
+    default:
+      return false;
+  }
+  return offset + pixelBytes <= fileSize;
 }
 
 }  // namespace
@@ -49,6 +109,23 @@ void TBitmap::Resize(int width, int height) {
     painter.drawImage(0, 0, data_->image);
   }
   data_->image = std::move(resized);
+  if (data_->changed) data_->changed(data_->image.rect());
+}
+
+void TBitmap::LoadFromFile(const std::string& fileName) {
+  const QString name = qt::ToQString(fileName);
+  QFile file(name);
+  // A regular file only: a folder or a device is no picture, and opening a pipe could block.
+  if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
+    throw Exception("Cannot open file " + fileName);
+  if (!WholeBitmap(file.peek(54), file.size())) throw Exception("Bitmap image is not valid");
+  QImageReader reader(&file, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  if (image.isNull()) throw Exception("Bitmap image is not valid");
+  data_->image = image.convertToFormat(QImage::Format_RGB32);
+  data_->width = data_->image.width();
+  data_->height = data_->image.height();
   if (data_->changed) data_->changed(data_->image.rect());
 }
 

@@ -26,6 +26,11 @@ class TBitmap : public TComponent {
   Property<int, TBitmap> Height{this, &TBitmap::GetHeight, &TBitmap::SetHeight};
   const std::unique_ptr<TCanvas> Canvas;
 
+  // Reads a BMP file; raises "Cannot open file NAME" for one that cannot be opened and "Bitmap
+  // image is not valid" for one that is no whole bitmap of a sane size. On failure the picture
+  // stays as it was.
+  void LoadFromFile(const std::string& FileName);
+
   qt::BitmapData& Data() const { return *data_; }
 
  private:

@@ -146,18 +146,23 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
   if (!bitmap) return;
-  QImage picture = bitmap->Data().image.copy(qt::ToQRect(source));
-  const QRgb from = qt::ToQColor(color).rgb();
+  const QImage& image = bitmap->Data().image;
+  const QRect wanted = qt::ToQRect(source);
+  const QRect from = wanted & image.rect();
+  QImage picture = image.copy(from).convertToFormat(QImage::Format_RGB32);
+  const QRgb match = qt::ToQColor(color).rgb() & 0xFFFFFF;
   const QRgb to = qt::ToQColor(Brush->Color).rgb();
   for (int y = 0; y < picture.height(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < picture.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == (from & 0xFFFFFF)) line[x] = to;
+      if ((line[x] & 0xFFFFFF) == match) line[x] = to;
   }
+  // Unscaled: the part of the source inside the bitmap lands where it would in Dest, clipped.
   const QRect target = qt::ToQRect(dest);
+  const QPoint at = target.topLeft() + (from.topLeft() - wanted.topLeft());
   WithPainter(*data_, [&](QPainter& p) {
-    p.setClipRect(target);
-    p.drawImage(target.topLeft(), picture);
+    p.setClipRect(target, Qt::IntersectClip);
+    p.drawImage(at, picture);
   });
   Changed(*data_, target);
 }

@@ -35,6 +35,9 @@ inline TPoint Point(int x, int y) {
 inline TRect Rect(int left, int top, int right, int bottom) {
   return {left, top, right, bottom};
 }
+inline TRect Bounds(int left, int top, int width, int height) {
+  return {left, top, left + width, top + height};
+}
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 

@@ -1,0 +1,308 @@
+#include "forms/listbox.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "forms/qt/canvas_data.h"
+#include "forms/qt/convert.h"
+#include "forms/qt/peer.h"
+
+namespace forms {
+
+namespace {
+
+using ListWidget = qt::Peer<QListWidget>;
+
+ListWidget* ListOf(const TListBox* list) {
+  return static_cast<ListWidget*>(qt::WidgetOf(list));
+}
+
+TListBox* ControlOf(const ListWidget* widget) {
+  return static_cast<TListBox*>(widget->control);
+}
+
+// Keeps the selection changes that the program makes from reaching OnClick.
+class Updating {
+ public:
+  explicit Updating(int& depth) : depth_(depth) { ++depth_; }
+  Updating(const Updating&) = delete;
+  ~Updating() { --depth_; }
+
+ private:
+  int& depth_;
+};
+
+constexpr int ObjectRole = Qt::UserRole;
+
+// The classic dotted focus frame: every other pixel round the row's edge inverted, so that it
+// shows on any row colour.
+void DrawFocusFrame(QPainter& painter, const QRect& r) {
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+  int step = 0;
+  auto dot = [&](int x, int y) {
+    if (step++ % 2 == 0) painter.drawPoint(x, y);
+  };
+  for (int x = r.left(); x < r.right(); ++x)
+    dot(x, r.top());
+  for (int y = r.top(); y < r.bottom(); ++y)
+    dot(r.right(), y);
+  for (int x = r.right(); x > r.left(); --x)
+    dot(x, r.bottom());
+  for (int y = r.bottom(); y > r.top(); --y)
+    dot(r.left(), y);
+  painter.restore();
+}
+
+}  // namespace
+
+// What the Qt side needs of a list box beyond its public surface.
+struct ListBoxAccess {
+  static int Height(const TListBox& list) { return list.itemHeight_; }
+  static bool OwnerDraw(const TListBox& list) { return list.style_ == lbOwnerDrawFixed; }
+  static bool Destroying(const TListBox& list) { return list.Destroying(); }
+
+  static void SelectionChanged(TListBox& list) {
+    if (!list.updating_) qt::Dispatch::Click(&list);
+  }
+
+  static void Paint(TListBox& list, QPainter& painter, const QStyleOptionViewItem& option,
+                    int row) {
+    const bool selected = option.state & QStyle::State_Selected;
+    TCanvas& canvas = *list.Canvas;
+    canvas.Brush->Color = selected ? clHighlight : TColor(list.Color);
+    canvas.Font->Name = list.Font->Name;
+    canvas.Font->Height = list.Font->Height;
+    canvas.Font->Color = selected ? clHighlightText : TColor(list.Font->Color);
+    TOwnerDrawState state;
+    if (selected) state.flags |= odSelected;
+    if (option.state & QStyle::State_HasFocus) state.flags |= odFocused;
+    if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
+
+    painter.save();
+    canvas.Data().painter = &painter;
+    try {
+      list.DrawItem(row, qt::ToTRect(option.rect), state);
+    } catch (const std::exception& e) {
+      ReportLater(e.what());
+    } catch (...) {
+      ReportLater("Unknown error");
+    }
+    canvas.Data().painter = nullptr;
+    painter.restore();
+    if (state.Contains(odFocused)) DrawFocusFrame(painter, option.rect);
+  }
+
+  // No message box may open inside a paint event: the error is reported once painting is
+  // done, one box at a time however many rows failed.
+  static void ReportLater(const std::string& text) {
+    static bool pending = false;
+    if (pending) return;
+    pending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [text] {
+          const Exception error(text);
+          qt::ShowException(&error);
+          pending = false;
+        },
+        Qt::QueuedConnection);
+  }
+};
+
+namespace {
+
+// Rows of the list's item height; with owner drawing the list box paints them itself.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  explicit RowDelegate(ListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const TListBox* control = ControlOf(list_);
+    const int height = control ? ListBoxAccess::Height(*control) : 0;
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    TListBox* control = ControlOf(list_);
+    if (!control || ListBoxAccess::Destroying(*control)) return;
+    if (ListBoxAccess::OwnerDraw(*control))
+      ListBoxAccess::Paint(*control, *painter, option, index.row());
+    else
+      QStyledItemDelegate::paint(painter, option, index);
+  }
+
+ private:
+  ListWidget* list_;
+};
+
+std::unique_ptr<qt::ControlPeer> MakeListPeer(TControl* control) {
+  auto* widget = new ListWidget(control);
+  widget->setItemDelegate(new RowDelegate(widget));
+  widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  widget->setSelectionMode(QAbstractItemView::SingleSelection);
+  widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  widget->setDragEnabled(false);
+  widget->setTextElideMode(Qt::ElideNone);
+  QObject::connect(widget, &QListWidget::itemSelectionChanged, [widget] {
+    if (TListBox* list = ControlOf(widget)) ListBoxAccess::SelectionChanged(*list);
+  });
+  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+}
+
+// The place of a new item in a sorted list: after every item that does not come later in the
+// case-insensitive alphabetical order of the user's language.
+int SortedPlace(const QListWidget& widget, const QString& text) {
+  static const QCollator collator = [] {
+    QCollator c;
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  int low = 0, high = widget.count();
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (collator.compare(widget.item(middle)->text(), text) <= 0)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
+void CheckIndex(const QListWidget& widget, int index) {
+  if (index < 0 || index >= widget.count())
+    throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+}  // namespace
+
+int TStrings::GetCount() const {
+  return ListOf(&list_)->count();
+}
+
+std::string TStrings::Strings(int index) const {
+  const QListWidget& widget = *ListOf(&list_);
+  CheckIndex(widget, index);
+  return qt::ToStd(widget.item(index)->text());
+}
+
+TObject* TStrings::Objects(int index) const {
+  const QListWidget& widget = *ListOf(&list_);
+  CheckIndex(widget, index);
+  return static_cast<TObject*>(widget.item(index)->data(ObjectRole).value<void*>());
+}
+
+int TStrings::AddObject(const std::string& s, TObject* object) {
+  QListWidget& widget = *ListOf(&list_);
+  const Updating updating(list_.updating_);
+  auto* item = new QListWidgetItem(qt::ToQString(s));
+  item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
+  const int at = list_.sorted_ ? SortedPlace(widget, item->text()) : widget.count();
+  widget.insertItem(at, item);
+  return at;
+}
+
+void TStrings::Delete(int index) {
+  QListWidget& widget = *ListOf(&list_);
+  CheckIndex(widget, index);
+  const Updating updating(list_.updating_);
+  delete widget.takeItem(index);
+}
+
+TListBox::TListBox(TComponent* owner)
+    : TWinControl(owner, MakeListPeer(this)),
+      Items(std::make_unique<TStrings>(*this)),
+      Canvas(std::make_unique<TCanvas>(std::make_unique<qt::CanvasData>())) {
+  Color = clWindow;
+}
+
+TListBox::~TListBox() = default;
+
+void TListBox::SetColor(TColor value) {
+  TControl::SetColor(value);
+  QPalette palette = ListOf(this)->palette();
+  palette.setColor(QPalette::Base, qt::ToQColor(value));
+  ListOf(this)->setPalette(palette);
+}
+
+void TListBox::SetItemHeight(int value) {
+  itemHeight_ = std::max(1, value);
+  ListOf(this)->doItemsLayout();
+}
+
+void TListBox::SetSorted(bool value) {
+  if (value == sorted_) return;
+  sorted_ = value;
+  if (!sorted_) return;
+  // Items already there take their places as if added anew.
+  QListWidget& widget = *ListOf(this);
+  const Updating updating(updating_);
+  QList<std::pair<QListWidgetItem*, bool>> items;
+  while (widget.count() > 0) {
+    const bool selected = widget.item(0)->isSelected();
+    items.append({widget.takeItem(0), selected});
+  }
+  for (auto [item, selected] : items) {
+    widget.insertItem(SortedPlace(widget, item->text()), item);
+    item->setSelected(selected);
+  }
+}
+
+bool TListBox::GetMultiSelect() const {
+  return ListOf(this)->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TListBox::SetMultiSelect(bool value) {
+  const Updating updating(updating_);
+  ListOf(this)->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                       : QAbstractItemView::SingleSelection);
+}
+
+void TListBox::SetStyle(TListBoxStyle value) {
+  style_ = value;
+  ListOf(this)->viewport()->update();
+}
+
+int TListBox::GetItemIndex() const {
+  const QListWidget& widget = *ListOf(this);
+  if (MultiSelect) return widget.currentRow();
+  const auto selected = widget.selectedItems();
+  return selected.isEmpty() ? -1 : widget.row(selected.front());
+}
+
+void TListBox::SetItemIndex(int value) {
+  QListWidget& widget = *ListOf(this);
+  const Updating updating(updating_);
+  if (value < 0 || value >= widget.count()) {
+    if (!MultiSelect) widget.clearSelection();
+    widget.setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+  } else {
+    widget.setCurrentRow(
+        value, MultiSelect ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+  }
+}
+
+int TListBox::GetSelCount() const {
+  return int(ListOf(this)->selectedItems().size());
+}
+
+bool TListBox::Selected(int index) const {
+  const QListWidget& widget = *ListOf(this);
+  CheckIndex(widget, index);
+  return widget.item(index)->isSelected();
+}
+
+void TListBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
+  if (OnDrawItem) {
+    OnDrawItem(this, index, rect, state);
+    return;
+  }
+  Canvas->FillRect(rect);
+  Canvas->TextOut(rect.Left + 2, rect.Top, Items->Strings(index));
+}
+
+}  // namespace forms

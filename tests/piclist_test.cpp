@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include <forms/qt/canvas_data.h>
+#include <forms/qt/convert.h>
+
+#include "tests/support/bmp_writer.h"
+#include "tests/support/ui.h"
+#include "uGrLista.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+const QByteArray& Smile() {
+  static const QByteArray bytes = ReadAll(SMILE_BMP);
+  return bytes;
+}
+
+long PeakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Each test starts the program in a folder of its own, as a user would start it.
+class PicList : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(previous);
+  }
+
+  void Put(const QByteArray& bytes) {
+    QFile file("SMILE.BMP");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+
+  // Starts the program; the message boxes it showed on the way.
+  std::vector<ui::SeenBox> Start() {
+    form.reset();
+    return ui::AnswerBoxes([&] { form = ui::Open<TfGrLista>(); });
+  }
+
+  QListWidget* View() const { return qobject_cast<QListWidget*>(ui::Widget(form->lLista)); }
+
+  // The list's client area as it shows.
+  QImage Shot() const {
+    QApplication::processEvents();
+    return View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  void ExpectEmptyList() {
+    EXPECT_TRUE(ui::Widget(form.get())->isVisible());
+    EXPECT_EQ(form->lLista->Items->Count, 0);
+    const QImage shot = Shot();
+    const QColor window = forms::qt::ToQColor(clWindow);
+    for (int y = 0; y < shot.height(); y += 3)
+      for (int x = 0; x < shot.width(); x += 3)
+        ASSERT_EQ(shot.pixelColor(x, y), window) << x << "," << y;
+  }
+
+  QTemporaryDir dir;
+  QString previous;
+  std::unique_ptr<TfGrLista> form;
+};
+
+// The text of a row as TextOut writes it from x = 20 on the row's background.
+QImage TextRow(const std::string& text, int width, TColor back, TColor ink) {
+  TBitmap row;
+  row.Width = width;
+  row.Height = 16;
+  row.Canvas->Brush->Color = back;
+  row.Canvas->FillRect(Rect(0, 0, width, 16));
+  row.Canvas->Font->Color = ink;
+  row.Canvas->TextOut(20, 0, text);
+  return row.Data().image;
+}
+
+}  // namespace
+
+TEST_F(PicList, RowsShowThePictureAtTwoAndTheTextAtTwentyInTheOrderAdded) {
+  Put(Smile());
+  ASSERT_TRUE(Start().empty());
+  ASSERT_EQ(form->lLista->Items->Count, 10);
+  TObject* picture = form->lLista->Items->Objects(0);
+  ASSERT_NE(dynamic_cast<TBitmap*>(picture), nullptr);
+  EXPECT_EQ(static_cast<TBitmap*>(picture)->Owner, form.get());
+
+  const QImage smile = QImage::fromData(Smile(), "BMP").convertToFormat(QImage::Format_RGB32);
+  const QImage shot = Shot();
+  const QColor window = forms::qt::ToQColor(clWindow);
+  for (int i = 0; i < 10; ++i) {
+    const std::string text = std::to_string(i + 1) + ". elem";
+    EXPECT_EQ(form->lLista->Items->Strings(i), text);
+    EXPECT_EQ(form->lLista->Items->Objects(i), picture);
+    const int top = 16 * i;
+    // The first and last line and column of a row may carry the focus frame.
+    for (int y = 1; y < 15; ++y) {
+      EXPECT_EQ(shot.pixelColor(1, top + y), window);
+      for (int x = 0; x < 16; ++x)
+        ASSERT_EQ(shot.pixelColor(2 + x, top + y), smile.pixelColor(x, y))
+            << "row " << i << " at " << x << "," << y;
+    }
+    const QImage want = TextRow(text, shot.width(), clWindow, clWindowText);
+    for (int y = 1; y < 15; ++y)
+      for (int x = 18; x < shot.width() - 1; ++x)
+        ASSERT_EQ(shot.pixelColor(x, top + y), want.pixelColor(x, y))
+            << "row " << i << " at " << x << "," << y;
+  }
+  EXPECT_EQ(shot.pixelColor(40, 16 * 10 + 8), window);
+}
+
+TEST_F(PicList, SelectedRowShowsTheHighlightThroughThePicturesWhite) {
+  Put(Smile());
+  ASSERT_TRUE(Start().empty());
+  const QRect row = View()->visualItemRect(View()->item(3));
+  ui::Click(form.get(), View()->viewport()->mapTo(ui::Widget(form.get()), row.center()));
+  EXPECT_TRUE(form->lLista->Selected(3));
+
+  const QImage smile = QImage::fromData(Smile(), "BMP").convertToFormat(QImage::Format_RGB32);
+  const QImage shot = Shot();
+  const QColor highlight = forms::qt::ToQColor(clHighlight);
+  int white = 0;
+  for (int y = 1; y < 15; ++y) {
+    EXPECT_EQ(shot.pixelColor(1, row.top() + y), highlight);
+    for (int x = 0; x < 16; ++x) {
+      const QColor original = smile.pixelColor(x, y);
+      white += original == Qt::white;
+      EXPECT_EQ(shot.pixelColor(2 + x, row.top() + y), original == Qt::white ? highlight : original)
+          << x << "," << y;
+    }
+  }
+  EXPECT_GT(white, 20);
+  const QImage want = TextRow("4. elem", shot.width(), clHighlight, clHighlightText);
+  for (int y = 1; y < 15; ++y)
+    for (int x = 18; x < shot.width() - 1; ++x)
+      ASSERT_EQ(shot.pixelColor(x, row.top() + y), want.pixelColor(x, y)) << x << "," << y;
+}
+
+TEST_F(PicList, MissingPictureIsReportedAndTheWindowOpensWithAnEmptyList) {
+  const auto boxes = Start();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Cannot open file SMILE.BMP.");
+  EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes[0].buttons, 1);
+  EXPECT_EQ(boxes[0].title, "piclist_test");
+  ExpectEmptyList();
+}
+
+namespace {
+
+QByteArray Valid() {
+  return bmp::Write(24, 16, 16, {Qt::white, Qt::black}, [](int x, int y) { return (x ^ y) & 1; });
+}
+
+QByteArray WithField(QByteArray bytes, int at, std::int32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = char((std::uint32_t(value) >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+QByteArray Png() {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+}  // namespace
+
+TEST_F(PicList, MalformedPicturesAreReportedWithMemoryBounded) {
+  constexpr int Width = 18, Height = 22;  // where the header keeps the picture's size
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"header cut short", Valid().left(30)},
+      {"pixel data cut short", Valid().chopped(10)},
+      {"wrong magic", QByteArray("XM") + Valid().mid(2)},
+      {"a PNG renamed", Png()},
+      {"zero width", WithField(Valid(), Width, 0)},
+      {"zero height", WithField(Valid(), Height, 0)},
+      {"negative width", WithField(Valid(), Width, -16)},
+      {"100000 x 100000", WithField(WithField(Valid(), Width, 100000), Height, 100000)},
+      {"16384 x 16384 at 32 bits",
+       WithField(WithField(WithField(Valid(), Width, 16384), Height, 16384), 28, 32)},
+      {"pixels beyond the end", WithField(Valid(), 10, 1 << 30)},
+  };
+  const long before = PeakMemoryKb();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(c.bytes);
+    const auto boxes = Start();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Bitmap image is not valid.");
+    ExpectEmptyList();
+  }
+  // None of the claimed sizes was allocated: the largest would take gigabytes.
+  EXPECT_LT(PeakMemoryKb() - before, 64 * 1024);
+}
+
+TEST_F(PicList, FolderNamedLikeThePictureCannotBeOpened) {
+  ASSERT_TRUE(QDir().mkdir("SMILE.BMP"));
+  const auto boxes = Start();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Cannot open file SMILE.BMP.");
+  ExpectEmptyList();
+}

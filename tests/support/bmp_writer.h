@@ -1,0 +1,70 @@
+#pragma once
+
+// A small writer of uncompressed BMP files, for making test pictures in memory.
+
+#include <QByteArray>
+#include <QColor>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace bmp {
+
+inline void Put(QByteArray& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i)
+    out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// A picture of `bits` per pixel (1, 4, 8, 24 or 32): a positive height stores the bottom row
+// first, a negative one the top row first. Up to 8 bits the palette holds the colours and
+// `pixel` gives each pixel's palette index; above, `pixel` indexes the same list of colours.
+inline QByteArray Write(int bits, int width, int height, const std::vector<QColor>& palette,
+                        const std::function<int(int x, int y)>& pixel) {
+  const int rows = height < 0 ? -height : height;
+  const int stride = (width * bits + 31) / 32 * 4;
+  const int colours = bits <= 8 ? 1 << bits : 0;
+  const int offset = 14 + 40 + 4 * colours;
+
+  QByteArray out;
+  out.append("BM");
+  Put(out, offset + stride * rows, 4);
+  Put(out, 0, 4);
+  Put(out, offset, 4);
+  Put(out, 40, 4);
+  Put(out, std::uint32_t(width), 4);
+  Put(out, std::uint32_t(height), 4);
+  Put(out, 1, 2);
+  Put(out, bits, 2);
+  Put(out, 0, 4);  // uncompressed
+  Put(out, stride * rows, 4);
+  Put(out, 2835, 4);
+  Put(out, 2835, 4);
+  Put(out, colours, 4);
+  Put(out, 0, 4);
+  for (int i = 0; i < colours; ++i) {
+    const QColor c = i < int(palette.size()) ? palette[i] : QColor(Qt::black);
+    out.append(char(c.blue())).append(char(c.green())).append(char(c.red())).append('\0');
+  }
+  for (int r = 0; r < rows; ++r) {
+    const int y = height < 0 ? r : rows - 1 - r;
+    QByteArray line(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+      const int index = pixel(x, y);
+      if (bits <= 8) {
+        const int bit = x * bits;
+        line[bit / 8] = char(line[bit / 8] | index << (8 - bits - bit % 8));
+      } else {
+        const QColor c = palette[index];
+        const int at = x * bits / 8;
+        line[at] = char(c.blue());
+        line[at + 1] = char(c.green());
+        line[at + 2] = char(c.red());
+      }
+    }
+    out.append(line);
+  }
+  return out;
+}
+
+}  // namespace bmp
