@@ -11,6 +11,8 @@
 #include <forms/speedbutton.h>
 
 #include "tests/support/ui.h"
+#include "uProg1.h"
+#include "uProg5.h"
 #include "uRajzolo.h"
 
 using namespace forms;
@@ -106,4 +108,21 @@ TEST(Accessibility, TheDrawingProgramsToolButtonsSayWhichToolTheyChoose) {
   EXPECT_NE(Name(form->sbVonal), Name(form->sbSzabadkezi));
   EXPECT_TRUE(Accessible(form->sbSzabadkezi)->state().checked);
   EXPECT_FALSE(Accessible(form->sbVonal)->state().checked);
+}
+
+TEST(Accessibility, EditFieldsGiveTheirTextAndListBoxesTheirRows) {
+  auto echoes = ui::Open<TFoablak>();
+  echoes->eForras->Text = "alma";
+  EXPECT_EQ(Accessible(echoes->eForras)->text(QAccessible::Value), "alma");
+  EXPECT_EQ(Accessible(echoes->eForras)->role(), QAccessible::EditableText);
+  EXPECT_EQ(Name(echoes->Forras), QString::fromUtf8("Forrás:"));
+
+  auto lists = ui::Open<TfProg5>();
+  QAccessibleInterface* list = Accessible(lists->lbBal);
+  ASSERT_EQ(list->role(), QAccessible::List);
+  ASSERT_EQ(list->childCount(), 5);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name), "1. elem");
+  EXPECT_EQ(list->child(4)->text(QAccessible::Name), "5. elem");
+  ui::Click(lists.get(), {280, 76});
+  EXPECT_TRUE(Accessible(lists->bJobbra)->state().disabled);
 }
