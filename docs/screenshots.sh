@@ -75,10 +75,15 @@ drag() {
 keys() { xdotool key --delay 20 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
 
-shoot() {
-  sleep 0.3
+capture() {
   import -window "$win" -strip "png:$out/$1.png"
   echo "screenshots: docs/screenshots/$1.png"
+}
+
+# Once the last input has been handled and painted.
+shoot() {
+  sleep 0.3
+  capture "$1"
 }
 
 sketcher() {
@@ -147,11 +152,10 @@ echoes() {
 # The ball game: reads the window's pixels and steers the paddle until three bricks have gone and
 # the ball is in open field, for at most a minute a game and a few games.
 ballgame_scene() {
-  local game
-  for game in 1 2 3 4; do
+  for _ in 1 2 3 4; do
     launch ballgame "Fallabda"
     if steer; then
-      shoot ballgame
+      capture ballgame
       quit
       return
     fi
@@ -162,8 +166,8 @@ ballgame_scene() {
   return 1
 }
 
-# Prints the ball's box (x y w h, or nothing), the paddle's left x and the count of yellow
-# pixels in one line, from one capture of the window.
+# Prints, from one capture of the window, the boxes of the red ball and of the blue paddle as
+# W H X Y each (0 0 ... where nothing shows) and the count of yellow pixels, in one line.
 look() {
   import -window "$win" ppm:- 2>/dev/null | convert ppm:- \
     \( +clone -fill black +opaque '#ff0000' -format '%@ ' -write info:- +delete \) \
@@ -178,11 +182,11 @@ steer() {
   # The designed client width gives bricks of 86 x 28, 84 x 26 of them yellow inside the outline.
   local cw=688 floor=425 wall=84 ball=28 half_paddle=43 brick=$((84 * 26))
   local deadline=$(($(now_ms) + 60000)) step=15 still=0
-  local full='' t bw bh bx by pw ph px py yellow
+  local full="" t bw bh bx by px yellow
   local last_t='' last_x='' last_y='' last_px='' pressed=0
   while [ "$(now_ms)" -lt "$deadline" ]; do
     t=$(now_ms)
-    read -r bw bh bx by pw ph px py yellow < <(look) || continue
+    read -r bw bh bx by _ _ px _ yellow < <(look) || continue
     [ -n "$yellow" ] || continue
     [ -n "$full" ] || full=$yellow
     # A lost game: the ball stands still while the box is up.
@@ -212,10 +216,12 @@ steer() {
     if [ -n "$last_t" ] && [ "$by" -gt "$last_y" ] && [ "$t" -gt "$last_t" ]; then
       local dt=$((t - last_t)) vx vy land span=$((cw - ball))
       vx=$(((bx - last_x) * 1000 / dt)) vy=$(((by - last_y) * 1000 / dt))
-      land=$((bx + vx * (floor - ball - by) / vy))
-      land=$(((land % (2 * span) + 2 * span) % (2 * span)))
-      [ "$land" -gt "$span" ] && land=$((2 * span - land))
-      target=$land
+      if [ "$vy" -gt 0 ]; then
+        land=$((bx + vx * (floor - ball - by) / vy))
+        land=$(((land % (2 * span) + 2 * span) % (2 * span)))
+        [ "$land" -gt "$span" ] && land=$((2 * span - land))
+        target=$land
+      fi
     fi
     local diff=$((target + ball / 2 - px - half_paddle)) n
     n=$(((diff + (diff < 0 ? -step : step) / 2) / step))
