@@ -162,6 +162,8 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source,
   const QPoint at = target.topLeft() + (from.topLeft() - wanted.topLeft());
   WithPainter(*data_, [&](QPainter& p) {
     p.setClipRect(target, Qt::IntersectClip);
+    // On a high-density screen a picture grows by whole pixels, as the image control's does.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(at, picture);
   });
   Changed(*data_, target);

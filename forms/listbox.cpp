@@ -38,13 +38,13 @@ class Updating {
 constexpr int ObjectRole = Qt::UserRole;
 
 // The classic dotted focus frame: every other pixel round the row's edge inverted, so that it
-// shows on any row colour.
+// shows on any row colour. Each dot fills its whole pixel, however large the screen scale makes it.
 void DrawFocusFrame(QPainter& painter, const QRect& r) {
   painter.save();
   painter.setCompositionMode(QPainter::RasterOp_NotDestination);
   int step = 0;
   auto dot = [&](int x, int y) {
-    if (step++ % 2 == 0) painter.drawPoint(x, y);
+    if (step++ % 2 == 0) painter.fillRect(x, y, 1, 1, Qt::black);
   };
   for (int x = r.left(); x < r.right(); ++x)
     dot(x, r.top());

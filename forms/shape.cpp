@@ -27,7 +27,10 @@ class ShapeWidget : public qt::Peer<QWidget> {
     painter.setPen(QPen(qt::ToQColor(shape->Pen->Color), penWidth, Qt::SolidLine, Qt::SquareCap,
                         Qt::MiterJoin));
     painter.setBrush(qt::ToQColor(shape->Brush->Color));
-    const QRect figure(penWidth / 2, penWidth / 2, width() - penWidth, height() - penWidth);
+    // The pen's middle runs half a pen inside the bounds, so that the outline covers whole
+    // pixels at any screen scale.
+    const qreal inset = penWidth / 2.0;
+    const QRectF figure(inset, inset, width() - penWidth, height() - penWidth);
     if (shape->Shape == stCircle)
       painter.drawEllipse(figure);
     else

@@ -88,7 +88,12 @@ void TSpeedButton::UpdateIcon() {
     for (int x = 0; x < picture.width(); ++x)
       if (line[x] == transparent) line[x] = 0;
   }
-  widget->setIcon(QIcon(QPixmap::fromImage(picture)));
+  // Whole-pixel enlargements for high-density screens, which Qt would otherwise smooth.
+  QIcon icon;
+  for (int ratio = 1; ratio <= 3; ++ratio)
+    icon.addPixmap(QPixmap::fromImage(
+        picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  widget->setIcon(icon);
   widget->setIconSize(picture.size());
 }
 
