@@ -9,18 +9,19 @@ bin=$build/bin bench=$build/bench xwin=$build/tools/xwin
 pairs=${BENCH_PAIRS:-10}
 began=$(date +%s)
 
-# name|caption|client width|client height (the form's designed size less the nominal frame)
+# name|caption|client width|client height (the form's designed size less the nominal frame)|
+# whether it shows text as it starts
 programs=(
-  "sketcher|Rajzolóprogram|688|453"
-  "ballgame|Fallabda|688|453"
-  "slider|Tili-toli|449|303"
-  "watcher|Figyellek!|274|180"
-  "runaway|Mászkáló gomb|688|453"
-  "listmover|Listadobozok|581|336"
-  "piclist|Lista rajzzal|688|453"
-  "clicklabels|Cimkék|500|344"
-  "echoes|Foablak|397|257"
-  "blankform|Form1|688|453"
+  "sketcher|Rajzolóprogram|688|453|"
+  "ballgame|Fallabda|688|453|"
+  "slider|Tili-toli|449|303|text"
+  "watcher|Figyellek!|274|180|"
+  "runaway|Mászkáló gomb|688|453|text"
+  "listmover|Listadobozok|581|336|text"
+  "piclist|Lista rajzzal|688|453|text"
+  "clicklabels|Cimkék|500|344|"
+  "echoes|Foablak|397|257|text"
+  "blankform|Form1|688|453|"
 )
 # Programs whose timer runs while nobody touches them: their idle cost has no budget.
 timed=" ballgame runaway "
@@ -44,19 +45,28 @@ echo "$(nproc) cores · $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | se
 echo
 
 echo "1. Start-up: exec to window mapped, and resident memory then; median of $pairs"
-echo "   alternating pairs (program, baseline) after a warm-up; budget is the pairwise ratio"
+echo "   alternating pairs (program, baseline) after a warm-up; the budget is on the median of"
+echo "   the pairwise ratios. Baseline: a bare Qt window of the same client size; for a program"
+echo "   that shows text, also (+ text) the same window showing one line of text"
 echo "   program         time    baseline  ratio          RSS    baseline  ratio       budget"
-for entry in "${programs[@]}"; do
-  IFS='|' read -r p caption width height <<<"$entry"
-  [ -x "$bin/$p" ] || continue
+startup() {
+  local p=$1 caption=$2
+  shift 2
   (cd "$(folder "$p")" &&
-    "$bench/startup" window "$pairs" 1.15 "$bin/$p" "$caption" \
-      "$bench/bare_window" "bare window" "$width" "$height") | sed 's/^/   /'
+    "$bench/startup" window "$pairs" 1.15 "$bin/$p" "$caption" "$bench/bare_window" "bare window" "$@")
+}
+for entry in "${programs[@]}"; do
+  IFS='|' read -r p caption width height text <<<"$entry"
+  [ -x "$bin/$p" ] || continue
+  startup "$p" "$caption" "$width" "$height" | sed 's/^/   /'
+  if [ -n "$text" ]; then
+    startup "$p" "$caption" "$width" "$height" text | sed -E 's/^.{13}/     + text     /'
+  fi
 done
-[ -x "$bin/calc" ] &&
+if [ -x "$bin/calc" ]; then
   "$bench/startup" console "$pairs" 1.10 "$bin/calc" "$bench/three_lines" | sed 's/^/   /'
-echo "   (window programs against a bare Qt window of the same client size; calc against a"
-echo "   program that only writes three lines)"
+fi
+echo "   (calc against a C++ program that only writes three lines)"
 
 echo
 "$bench/drawing_bench" 2>/dev/null
@@ -70,7 +80,7 @@ echo "5. Idle: CPU time used in 10 s while nobody touches the window, utime+stim
 echo "   /proc/PID/stat (in 10 ms ticks) and the scheduler's exact figure from schedstat"
 pids=() names=()
 for entry in "${programs[@]}"; do
-  IFS='|' read -r p caption _ <<<"$entry"
+  IFS='|' read -r p caption _ _ _ <<<"$entry"
   [ -x "$bin/$p" ] || continue
   (cd "$(folder "$p")" && exec "$bin/$p") >/dev/null 2>&1 &
   pids+=($!) names+=("$p")
