@@ -10,15 +10,15 @@ pairs=${BENCH_PAIRS:-10}
 began=$(date +%s)
 
 # name|caption|client width|client height (the form's designed size less the nominal frame)|
-# whether it shows text as it starts
+# whether it measures text before its window shows (labels sized to their captions)
 programs=(
   "sketcher|Rajzolóprogram|688|453|"
   "ballgame|Fallabda|688|453|"
-  "slider|Tili-toli|449|303|text"
+  "slider|Tili-toli|449|303|"
   "watcher|Figyellek!|274|180|"
-  "runaway|Mászkáló gomb|688|453|text"
+  "runaway|Mászkáló gomb|688|453|"
   "listmover|Listadobozok|581|336|text"
-  "piclist|Lista rajzzal|688|453|text"
+  "piclist|Lista rajzzal|688|453|"
   "clicklabels|Cimkék|500|344|"
   "echoes|Foablak|397|257|text"
   "blankform|Form1|688|453|"
@@ -47,7 +47,8 @@ echo
 echo "1. Start-up: exec to window mapped, and resident memory then; median of $pairs"
 echo "   alternating pairs (program, baseline) after a warm-up; the budget is on the median of"
 echo "   the pairwise ratios. Baseline: a bare Qt window of the same client size; for a program"
-echo "   that shows text, also (+ text) the same window showing one line of text"
+echo "   whose labels measure their text before the window shows, also (+ text) the same window"
+echo "   measuring and showing one line of text"
 echo "   program         time    baseline  ratio          RSS    baseline  ratio       budget"
 startup() {
   local p=$1 caption=$2
