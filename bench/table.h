@@ -59,7 +59,15 @@ inline const char* Mark(bool ok) {
 // Every benchmark is run this many times; the table shows the median.
 constexpr int Repetitions = 5;
 
+// The repetitions of all benchmarks run in random order, so that a spell of load on a shared
+// machine falls on all of them alike instead of on the ones that happen to run then.
 inline void RunAll(int argc, char** argv, Medians& medians) {
+  std::vector<char*> args(argv, argv + argc);
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  argc = int(args.size());
+  args.push_back(nullptr);
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks(&medians);
   benchmark::Shutdown();
