@@ -1,23 +1,27 @@
 // Drawing costs, in process on the offscreen platform: LineTo by length and pen mode, and one
 // rubber-band move of the drawing program on its own picture and on a much larger one.
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <forms/application.h>
 #include <forms/bitmap.h>
 #include <forms/qt/peer.h>
 
+#include "bench/table.h"
 #include "uRajzolo.h"
 
 namespace {
+
+constexpr int Lengths[] = {1, 10, 100, 1000};
 
 void LineTo(benchmark::State& state, TPenMode mode) {
   const int length = int(state.range(0));
@@ -40,25 +44,28 @@ void LineToCopy(benchmark::State& state) {
 void LineToNotXor(benchmark::State& state) {
   LineTo(state, pmNotXor);
 }
-BENCHMARK(LineToCopy)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(LineToNotXor)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(LineToCopy)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Repetitions(bench::Repetitions);
+BENCHMARK(LineToNotXor)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Repetitions(bench::Repetitions);
 
 // Adds up the area of what Qt is asked to repaint on a widget.
 class PaintArea : public QObject {
  public:
   long long area = 0;
-  long long paints = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Paint) {
       for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
         area += 1LL * r.width() * r.height();
-      ++paints;
     }
     return false;
   }
 };
+
+// The pixels of the rectangle bounding a line from `from` to `to`.
+long long Bounds(TPoint from, TPoint to) {
+  return (std::abs(to.x - from.x) + 1LL) * (std::abs(to.y - from.y) + 1LL);
+}
 
 // One move of the line tool: the handler erases the previous rubber band and draws the next,
 // then the event loop repaints what changed. The picture is W x H.
@@ -74,33 +81,72 @@ void RubberBandMove(benchmark::State& state) {
   form->Show();
   QWidget* image = forms::qt::WidgetOf(form->Kep);
   if (!QTest::qWaitForWindowExposed(image->window())) state.SkipWithError("no window");
+  QApplication::processEvents();
   PaintArea painted;
   image->installEventFilter(&painted);
 
+  const TPoint start = Point(100, 100);
   form->sbVonalClick(form.get());
-  form->KepMouseDown(form.get(), mbLeft, {}, 100, 100);
-  int step = 0;
+  form->KepMouseDown(form.get(), mbLeft, {}, start.x, start.y);
+  TPoint end = start;
+  long long bounds = 0, moves = 0;
   for (auto _ : state) {
-    const int x = 300 + step % 40, y = 200 + step % 30;
-    form->KepMouseMove(form.get(), {}, x, y);
+    const TPoint next = Point(300 + int(moves % 40), 200 + int(moves % 30));
+    form->KepMouseMove(form.get(), {}, next.x, next.y);
     QApplication::processEvents();
-    ++step;
+    bounds += Bounds(start, end) + Bounds(start, next);
+    end = next;
+    ++moves;
   }
-  form->KepMouseUp(form.get(), mbLeft, {}, 300, 200);
-  // The two lines of a move, from (100, 100) to about (320, 215), bound at most twice that.
-  state.counters["repainted_px_per_move"] =
-      benchmark::Counter(double(painted.area) / double(std::max<long long>(1, step)));
-  state.counters["bounding_px_of_two_lines"] = 2.0 * 221 * 116;
+  form->KepMouseUp(form.get(), mbLeft, {}, end.x, end.y);
+  moves = std::max(1LL, moves);
+  state.counters["repainted"] = double(painted.area) / double(moves);
+  state.counters["bounds"] = double(bounds) / double(moves);
 }
-BENCHMARK(RubberBandMove)->Args({688, 453})->Args({4000, 3000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(RubberBandMove)->Args({688, 453})->Args({4000, 3000})->Repetitions(bench::Repetitions);
+
+void Print(const bench::Medians& medians) {
+  std::printf("   LineTo, ns a line   ");
+  for (int length : Lengths)
+    std::printf("%8d px", length);
+  std::printf("   (no budget)\n");
+  for (const char* mode : {"Copy", "NotXor"}) {
+    std::printf("   pm%-19s", mode);
+    for (int length : Lengths)
+      std::printf(
+          "%8.0f ns",
+          bench::Micros(medians[std::string("LineTo") + mode + "/" + std::to_string(length)]) *
+              1000);
+    std::printf("\n");
+  }
+
+  const auto& small = medians["RubberBandMove/688/453"];
+  const auto& large = medians["RubberBandMove/4000/3000"];
+  const double ratio = bench::Micros(small) > 0 ? bench::Micros(large) / bench::Micros(small) : 0;
+  std::printf(
+      "   rubber-band move    688x453 %7.1f us   4000x3000 %7.1f us   ratio %5.2f"
+      "   budget <= 1.20  %s\n",
+      bench::Micros(small), bench::Micros(large), ratio, bench::Mark(ratio > 0 && ratio <= 1.2));
+  for (const auto* run : {&small, &large}) {
+    const double repainted = bench::Counter(*run, "repainted");
+    const double bounds = bench::Counter(*run, "bounds");
+    std::printf(
+        "   repainted a move    %-9s %8.0f px   budget <= %6.0f px (both lines' bounds)"
+        "  %s\n",
+        run == &small ? "688x453" : "4000x3000", repainted, bounds,
+        bench::Mark(bounds > 0 && repainted <= bounds));
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
   forms::Application application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  std::printf("2. Drawing: in process, offscreen, median of %d runs\n", bench::Repetitions);
+  std::fflush(stdout);
+  bench::Medians medians;
+  bench::RunAll(argc, argv, medians);
+  Print(medians);
   return 0;
 }

@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
 # Prints the benchmark table: start-up and memory against bare baselines, drawing, scale,
-# timers and idle cost. Called by ./run bench with the build folder.
+# timers and idle cost, each figure beside its budget. Called by ./run bench with the build
+# folder; bench/README.md explains the figures.
 set -euo pipefail
-build=$1
-bin=$build/bin bench=$build/bench
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+bin=$build/bin bench=$build/bench xwin=$build/tools/xwin
 pairs=${BENCH_PAIRS:-10}
+began=$(date +%s)
 
-caption() {
-  case $1 in
-    sketcher) echo "Rajzolóprogram" ;; ballgame) echo "Fallabda" ;; slider) echo "Tili-toli" ;;
-    watcher) echo "Figyellek!" ;; runaway) echo "Mászkáló gomb" ;; listmover) echo "Listadobozok" ;;
-    piclist) echo "Lista rajzzal" ;; clicklabels) echo "Cimkék" ;; echoes) echo "Foablak" ;;
-    blankform) echo "Form1" ;;
-  esac
+# name|caption|client width|client height (the form's designed size less the nominal frame)|
+# whether it measures text before its window shows (labels sized to their captions)
+programs=(
+  "sketcher|Rajzolóprogram|688|453|"
+  "ballgame|Fallabda|688|453|"
+  "slider|Tili-toli|449|303|"
+  "watcher|Figyellek!|274|180|"
+  "runaway|Mászkáló gomb|688|453|"
+  "listmover|Listadobozok|581|336|text"
+  "piclist|Lista rajzzal|688|453|"
+  "clicklabels|Cimkék|500|344|"
+  "echoes|Foablak|397|257|text"
+  "blankform|Form1|688|453|"
+)
+# Programs whose timer runs while nobody touches them: their idle cost has no budget.
+timed=" ballgame runaway "
+
+# piclist reads its picture from where it starts, so it starts in its own folder.
+folder() {
+  if [ "$1" = piclist ]; then echo "$root/piclist"; else echo "$build"; fi
 }
-window_programs=()
-for p in sketcher ballgame slider watcher runaway listmover piclist clicklabels echoes blankform; do
-  [ -x "$bin/$p" ] && window_programs+=("$p")
-done
 
 fifo=
 exec {fifo}<> <(:)
@@ -27,51 +39,80 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 read -r -t 10 display <&"$fifo"
 export DISPLAY=:$display
 
-echo "eventdemos benchmarks · $(date -u '+%Y-%m-%d %H:%M UTC') · $(nproc) cores · $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "eventdemos benchmarks · $(date -u '+%Y-%m-%d %H:%M UTC') · $(uname -n)"
+echo "$(nproc) cores · $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')" \
+  "· load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 echo
-echo "1. Start-up (exec to window mapped) and resident memory, $pairs alternating pairs after a warm-up"
-echo "   program      median    baseline  ratio      median RSS    baseline  ratio    (budget 1.15; calc 1.10)"
-for p in "${window_programs[@]}"; do
-  # piclist finds its picture in its own folder.
-  if [ "$p" = piclist ]; then dir=$(dirname "$0")/../piclist; else dir=.; fi
-  (cd "$dir" && "$OLDPWD/$bench/startup" window "$pairs" "$OLDPWD/$bin/$p" "$(caption "$p")" \
-    "$OLDPWD/$bench/bare_window" "bare window") | sed 's/^/   /'
+
+echo "1. Start-up: exec to window mapped, and resident memory then; median of $pairs"
+echo "   alternating pairs (program, baseline) after a warm-up; the budget is on the median of"
+echo "   the pairwise ratios. Baseline: a bare Qt window of the same client size; for a program"
+echo "   whose labels measure their text before the window shows, also (+ text) the same window"
+echo "   measuring and showing one line of text"
+echo "   program         time    baseline  ratio          RSS    baseline  ratio       budget"
+startup() {
+  local p=$1 caption=$2
+  shift 2
+  (cd "$(folder "$p")" &&
+    "$bench/startup" window "$pairs" 1.15 "$bin/$p" "$caption" "$bench/bare_window" "bare window" "$@")
+}
+for entry in "${programs[@]}"; do
+  IFS='|' read -r p caption width height text <<<"$entry"
+  [ -x "$bin/$p" ] || continue
+  startup "$p" "$caption" "$width" "$height" | sed 's/^/   /'
+  if [ -n "$text" ]; then
+    startup "$p" "$caption" "$width" "$height" text | sed -E 's/^.{13}/     + text     /'
+  fi
 done
-"$bench/startup" console "$pairs" "$bin/calc" "$bench/three_lines" | sed 's/^/   /'
+if [ -x "$bin/calc" ]; then
+  "$bench/startup" console "$pairs" 1.10 "$bin/calc" "$bench/three_lines" | sed 's/^/   /'
+fi
+echo "   (calc against a C++ program that only writes three lines)"
 
 echo
-echo "2. Drawing (in process, offscreen; move cost ratio 4000x3000 / 688x453 budget 1.2)"
-"$bench/drawing_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  2>/dev/null | grep -E '_median' | sed 's/^/   /'
-
-for extra in scale_bench timer_bench; do
-  [ -x "$bench/$extra" ] || continue
-  echo
-  "$bench/$extra" 2>/dev/null | sed 's/^/   /'
-done
+"$bench/drawing_bench" 2>/dev/null
+echo
+"$bench/scale_bench" 2>/dev/null
+echo
+"$bench/timer_bench" 2>/dev/null
 
 echo
-echo "5. Idle cost: CPU used in 10 s untouched (utime+stime from /proc/PID/stat, 10 ms ticks;"
-echo "   schedstat in ms for precision); budget under 10 ms without a running timer"
-pids=()
-for p in "${window_programs[@]}"; do
-  if [ "$p" = piclist ]; then (cd "$(dirname "$0")/../piclist" && exec "$OLDPWD/$bin/$p") >/dev/null 2>&1 &
-  else "$bin/$p" >/dev/null 2>&1 & fi
-  pids+=($!)
+echo "5. Idle: CPU time used in 10 s while nobody touches the window, utime+stime from"
+echo "   /proc/PID/stat (in 10 ms ticks) and the scheduler's exact figure from schedstat"
+pids=() names=()
+for entry in "${programs[@]}"; do
+  IFS='|' read -r p caption _ _ _ <<<"$entry"
+  [ -x "$bin/$p" ] || continue
+  (cd "$(folder "$p")" && exec "$bin/$p") >/dev/null 2>&1 &
+  pids+=($!) names+=("$p")
+  "$xwin" wait "$caption" 30 >/dev/null || echo "   $p: no window"
 done
-sleep 2
+# Start-up work is over once every window is up and has had a second to settle.
+sleep 1
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 nanos() { awk '{print $1}' "/proc/$1/schedstat"; }
 declare -A t0 n0
-for pid in "${pids[@]}"; do t0[$pid]=$(ticks "$pid"); n0[$pid]=$(nanos "$pid"); done
+for pid in "${pids[@]}"; do t0[$pid]=$(ticks "$pid") n0[$pid]=$(nanos "$pid"); done
 sleep 10
 hz=$(getconf CLK_TCK)
+echo "   program        stat    schedstat   budget"
 for i in "${!pids[@]}"; do
-  pid=${pids[$i]}
-  t=$(( $(ticks "$pid") - t0[$pid] ))
-  n=$(( $(nanos "$pid") - n0[$pid] ))
-  printf '   %-12s %6d ms (stat)  %8.2f ms (schedstat)\n' "${window_programs[$i]}" $(( t * 1000 / hz )) \
-    "$(echo "$n / 1000000" | bc -l)"
+  pid=${pids[$i]} p=${names[$i]}
+  t=$(($(ticks "$pid") - t0[$pid]))
+  n=$(($(nanos "$pid") - n0[$pid]))
+  ms=$(awk -v n="$n" 'BEGIN {printf "%.2f", n / 1e6}')
+  if [[ $timed == *" $p "* ]]; then
+    verdict="no budget: its timer runs"
+    [ "$p" = ballgame ] && verdict="$verdict (until the game is lost, ~2 s in; then its box waits)"
+  elif awk -v ms="$ms" 'BEGIN {exit !(ms < 10)}'; then
+    verdict="< 10 ms  ok"
+  else
+    verdict="< 10 ms  over"
+  fi
+  printf '   %-12s %4d ms %9s ms   %s\n' "$p" $((t * 1000 / hz)) "$ms" "$verdict"
   kill "$pid" 2>/dev/null || true
 done
 for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+
+echo
+echo "took $(($(date +%s) - began)) s · load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"

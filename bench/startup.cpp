@@ -1,9 +1,12 @@
 // Whole-process start-up and memory of a program against its baseline, measured alternately
 // (A B A B ...) so that both see the same machine.
-//   startup window RUNS PROGRAM TITLE BASELINE TITLE   time from exec to the window mapped,
-//                                                       resident memory then
-//   startup console RUNS PROGRAM BASELINE               time from exec to exit, peak memory
-// Prints one line: medians of both and the median of the pairwise ratios.
+//   startup window RUNS BUDGET PROGRAM TITLE BASELINE TITLE [BASELINE ARGS...]
+//       time from exec to the window mapped, resident memory then; each window is closed as a
+//       window manager would, and the program must then end with status 0
+//   startup console RUNS BUDGET PROGRAM BASELINE
+//       time from exec to exit, peak resident memory
+// Prints one line: medians of both, the median of the pairwise ratios and whether that is
+// within the budget.
 
 #include <X11/Xlib.h>
 #include <fcntl.h>
@@ -46,15 +49,16 @@ double ResidentKiB(pid_t pid) {
   return 0;
 }
 
-pid_t Spawn(const char* program, bool quiet) {
+pid_t Spawn(const std::vector<char*>& argv, bool quiet) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   if (quiet) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  std::vector<char*> args = argv;
+  args.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) pid = -1;
+  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
@@ -90,7 +94,7 @@ void Close(Display* d, Window w) {
   XFlush(d);
 }
 
-bool WindowRun(Display* d, const char* program, const std::string& title, Sample& s) {
+bool WindowRun(Display* d, const std::vector<char*>& program, const std::string& title, Sample& s) {
   XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
   XSync(d, True);
   const auto start = Clock::now();
@@ -109,18 +113,27 @@ bool WindowRun(Display* d, const char* program, const std::string& title, Sample
   }
   s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   s.kib = ResidentKiB(pid);
+  if (!mapped)
+    std::fprintf(stderr, "startup: %s mapped no window \"%s\"\n", program[0], title.c_str());
   if (mapped) Close(d, mapped);
   int status = 0;
-  for (int i = 0; i < 200 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+  pid_t ended = 0;
+  for (int i = 0; i < 200 && (ended = waitpid(pid, &status, WNOHANG)) == 0; ++i)
     usleep(10000);
-  if (waitpid(pid, &status, WNOHANG) == 0) {
+  if (ended == 0) {
+    std::fprintf(stderr, "startup: %s did not end when its window was closed\n", program[0]);
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
+    return false;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "startup: %s ended with status %d on close\n", program[0], status);
+    return false;
   }
   return mapped != 0;
 }
 
-bool ConsoleRun(const char* program, Sample& s) {
+bool ConsoleRun(const std::vector<char*>& program, Sample& s) {
   const auto start = Clock::now();
   const pid_t pid = Spawn(program, true);
   if (pid < 0) return false;
@@ -135,42 +148,50 @@ bool ConsoleRun(const char* program, Sample& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool window = argc == 7 && std::strcmp(argv[1], "window") == 0;
-  const bool console = argc == 5 && std::strcmp(argv[1], "console") == 0;
+  const bool window = argc >= 8 && std::strcmp(argv[1], "window") == 0;
+  const bool console = argc == 6 && std::strcmp(argv[1], "console") == 0;
   if (!window && !console) {
     std::fprintf(stderr,
-                 "usage: startup window RUNS PROGRAM TITLE BASELINE TITLE\n"
-                 "       startup console RUNS PROGRAM BASELINE\n");
+                 "usage: startup window RUNS BUDGET PROGRAM TITLE BASELINE TITLE [ARGS...]\n"
+                 "       startup console RUNS BUDGET PROGRAM BASELINE\n");
     return 2;
   }
   const int runs = std::max(1, std::atoi(argv[2]));
-  const char* program = argv[3];
-  const char* baseline = window ? argv[5] : argv[4];
+  const double budget = std::atof(argv[3]);
+  const std::vector<char*> program{argv[4]};
+  const char* title = window ? argv[5] : "";
+  std::vector<char*> baseline{window ? argv[6] : argv[5]};
+  const char* baseTitle = window ? argv[7] : "";
+  for (int i = 8; window && i < argc; ++i)
+    baseline.push_back(argv[i]);
   Display* d = window ? XOpenDisplay(nullptr) : nullptr;
   if (window && !d) {
     std::fprintf(stderr, "startup: no display\n");
     return 2;
   }
-  auto once = [&](const char* p, const char* title, Sample& s) {
-    return window ? WindowRun(d, p, title, s) : ConsoleRun(p, s);
+  auto once = [&](const std::vector<char*>& p, const char* t, Sample& s) {
+    return window ? WindowRun(d, p, t, s) : ConsoleRun(p, s);
   };
 
   Sample warm;
-  once(program, window ? argv[4] : "", warm);
-  once(baseline, window ? argv[6] : "", warm);
+  once(program, title, warm);
+  once(baseline, baseTitle, warm);
   std::vector<double> ms, kib, baseMs, baseKib, msRatio, kibRatio;
   for (int i = 0; i < runs; ++i) {
     Sample a, b;
-    if (!once(program, window ? argv[4] : "", a) || !once(baseline, window ? argv[6] : "", b)) {
+    if (!once(program, title, a) || !once(baseline, baseTitle, b)) {
       std::fprintf(stderr, "startup: a run failed\n");
       return 1;
     }
     ms.push_back(a.ms), kib.push_back(a.kib), baseMs.push_back(b.ms), baseKib.push_back(b.kib);
     msRatio.push_back(a.ms / b.ms), kibRatio.push_back(a.kib / b.kib);
   }
-  std::printf("%-12s %8.1f ms %8.1f ms %6.3f   %8.0f KiB %8.0f KiB %6.3f\n",
-              std::strrchr(program, '/') ? std::strrchr(program, '/') + 1 : program, Median(ms),
-              Median(baseMs), Median(msRatio), Median(kib), Median(baseKib), Median(kibRatio));
+  const double timeRatio = Median(msRatio), memoryRatio = Median(kibRatio);
+  const char* name = std::strrchr(program[0], '/') ? std::strrchr(program[0], '/') + 1 : program[0];
+  std::printf("%-12s %7.1f ms %7.1f ms %6.3f %-4s   %7.0f KiB %7.0f KiB %6.3f %-4s  <= %.2f\n",
+              name, Median(ms), Median(baseMs), timeRatio, timeRatio <= budget ? "ok" : "over",
+              Median(kib), Median(baseKib), memoryRatio, memoryRatio <= budget ? "ok" : "over",
+              budget);
   if (d) XCloseDisplay(d);
   return 0;
 }

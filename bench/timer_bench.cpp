@@ -1,11 +1,12 @@
-// Real tick periods of the ball game's and the runaway button's timers: each program's own
-// window on the display, its own handler at every tick, 200 periods; median and worst against
-// the interval.
+// Real tick periods of a 50 ms and a 10 ms TTimer: the ball game's and the runaway button's,
+// each program's own window on the display and its own handler at every tick, 200 periods;
+// median, 99th percentile and worst against the interval.
 
 #include <QEventLoop>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -49,16 +50,24 @@ std::vector<double> TickPeriods(TForm* form, TTimer* timer, const std::function<
 
 void Report(const char* name, int interval, std::vector<double> periods) {
   std::sort(periods.begin(), periods.end());
-  std::printf("%-10s interval %3d ms   median %7.2f ms   worst %7.2f ms   best %7.2f ms\n", name,
-              interval, periods[periods.size() / 2], periods.back(), periods.front());
+  const double median = periods[periods.size() / 2];
+  // The nearest rank: 198th of 200.
+  const double p99 = periods[(periods.size() * 99 + 99) / 100 - 1];
+  std::printf(
+      "   %-4d ms %-9s median %6.2f   p99 %6.2f   worst %6.2f ms   budget median %d +- 1"
+      "  %s\n",
+      interval, name, median, p99, periods.back(), interval,
+      std::abs(median - interval) <= 1.0 ? "ok" : "over");
+  std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   Application application(argc, argv);
-  std::printf("4. Timers: real tick period over %d ticks, the program's window on the display\n",
+  std::printf("4. Timers: real tick periods over %d ticks, the program's window on the display\n",
               Periods);
+  std::fflush(stdout);
 
   auto labda = std::make_unique<TfLabda>();
   labda->DoCreate();

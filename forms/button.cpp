@@ -18,6 +18,7 @@ std::unique_ptr<qt::ControlPeer> MakeButtonPeer(TControl* control) {
 }  // namespace
 
 TButton::TButton(TComponent* owner) : TWinControl(owner, MakeButtonPeer(this)) {
+  SetBounds(0, 0, 75, 25);
   QObject::connect(static_cast<QPushButton*>(qt::WidgetOf(this)), &QPushButton::clicked,
                    [this] { qt::Dispatch::Click(this); });
 }

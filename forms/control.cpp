@@ -224,7 +224,9 @@ void TControl::SetParent(TWinControl* value) {
   w->setParent(parent_ ? WidgetOf(parent_) : nullptr);
   if (parent_) {
     parent_->Insert(this);
-    if (!Windowed()) {
+    // Every windowed child is in the tab list: without one, a lightweight control is on top
+    // already, and a window of many labels is not searched at every new one.
+    if (!Windowed() && !parent_->tabList_.empty()) {
       // Beneath the windowed siblings, above the lightweight ones made before.
       for (TControl* sibling : parent_->controls_) {
         if (sibling->Windowed()) {

@@ -21,6 +21,7 @@ std::unique_ptr<qt::ControlPeer> MakeEditPeer(TControl* control) {
 }  // namespace
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, MakeEditPeer(this)) {
+  SetBounds(0, 0, 121, 21);
   Color = clWindow;
   // textChanged covers the user's edits and setText alike.
   QObject::connect(EditOf(this), &QLineEdit::textChanged, [this] {

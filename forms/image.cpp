@@ -31,7 +31,9 @@ std::unique_ptr<qt::ControlPeer> MakeImagePeer(TControl* control) {
 
 }  // namespace
 
-TImage::TImage(TComponent* owner) : TControl(owner, MakeImagePeer(this)) {}
+TImage::TImage(TComponent* owner) : TControl(owner, MakeImagePeer(this)) {
+  SetBounds(0, 0, 105, 105);
+}
 
 TImage::~TImage() {
   if (picture_) picture_->Data().changed = nullptr;

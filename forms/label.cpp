@@ -1,6 +1,8 @@
 #include "forms/label.h"
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include "forms/qt/convert.h"
 #include "forms/qt/peer.h"
@@ -13,9 +15,22 @@ QLabel* LabelOf(const TControl* control) {
   return static_cast<QLabel*>(qt::WidgetOf(control));
 }
 
+// Paints its own background instead of filling it as an opaque widget: Qt checks every sibling
+// above an opaque widget when it moves and unites all opaque children when the parent paints,
+// which would make each new label cost more in a window holding thousands of them.
+class LabelWidget : public qt::Peer<QLabel> {
+ public:
+  using Peer::Peer;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPainter(this).fillRect(e->rect(), palette().color(backgroundRole()));
+    QLabel::paintEvent(e);
+  }
+};
+
 std::unique_ptr<qt::ControlPeer> MakeLabelPeer(TControl* control) {
-  auto* widget = new qt::Peer<QLabel>(control);
-  widget->setAutoFillBackground(true);
+  auto* widget = new LabelWidget(control);
   widget->setBackgroundRole(QPalette::Window);
   widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   widget->setTextFormat(Qt::PlainText);

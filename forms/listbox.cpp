@@ -123,6 +123,8 @@ class RowDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const TListBox* control = ControlOf(list_);
     const int height = control ? ListBoxAccess::Height(*control) : 0;
+    // A row the program draws spans the list whatever it holds: its text is not measured.
+    if (control && ListBoxAccess::OwnerDraw(*control)) return {0, height};
     return {QStyledItemDelegate::sizeHint(option, index).width(), height};
   }
 
@@ -217,6 +219,7 @@ TListBox::TListBox(TComponent* owner)
     : TWinControl(owner, MakeListPeer(this)),
       Items(std::make_unique<TStrings>(*this)),
       Canvas(std::make_unique<TCanvas>(std::make_unique<qt::CanvasData>())) {
+  SetBounds(0, 0, 121, 97);
   Color = clWindow;
 }
 

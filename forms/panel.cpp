@@ -36,7 +36,9 @@ std::unique_ptr<qt::ControlPeer> MakePanelPeer(TControl* control) {
 
 }  // namespace
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner, MakePanelPeer(this)) {}
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, MakePanelPeer(this)) {
+  SetBounds(0, 0, 185, 41);
+}
 
 std::string TPanel::GetCaption() const {
   return qt::ToStd(static_cast<PanelWidget*>(qt::WidgetOf(this))->caption);

@@ -31,6 +31,7 @@ std::unique_ptr<qt::ControlPeer> MakeSpeedButtonPeer(TControl* control) {
 }  // namespace
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner, MakeSpeedButtonPeer(this)) {
+  SetBounds(0, 0, 23, 22);
   auto* widget = static_cast<SpeedButtonWidget*>(qt::WidgetOf(this));
   QObject::connect(widget, &QToolButton::clicked, [this] { qt::Dispatch::Click(this); });
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+// Runs the registered Google Benchmarks and keeps the median of each, so that a benchmark
+// program prints its own lines of the table, each figure beside its budget.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class Medians final : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string name =
+          run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+      if (run.error_occurred) errors_[name] = run.error_message;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") medians_[name] = run;
+    }
+  }
+
+  // The median run of the benchmark named by its function and arguments ("Move/688/453"); a
+  // failed or missing one is reported and reads as zero.
+  const Run& operator[](const std::string& name) const {
+    static const Run none;
+    const auto found = medians_.find(name);
+    if (found != medians_.end()) return found->second;
+    const auto error = errors_.find(name);
+    std::printf("   %s: %s\n", name.c_str(),
+                error != errors_.end() ? error->second.c_str() : "did not run");
+    return none;
+  }
+
+ private:
+  std::map<std::string, Run> medians_;
+  std::map<std::string, std::string> errors_;
+};
+
+// Real time per iteration in microseconds.
+inline double Micros(const benchmark::BenchmarkReporter::Run& run) {
+  return run.iterations ? run.real_accumulated_time * 1e6 / double(run.iterations) : 0;
+}
+
+// A user counter of a run; zero where it is missing.
+inline double Counter(const benchmark::BenchmarkReporter::Run& run, const std::string& name) {
+  const auto found = run.counters.find(name);
+  return found != run.counters.end() ? found->second.value : 0;
+}
+
+inline const char* Mark(bool ok) {
+  return ok ? "ok" : "over";
+}
+
+// Every benchmark is run this many times; the table shows the median.
+constexpr int Repetitions = 5;
+
+// The repetitions of all benchmarks run in random order, so that a spell of load on a shared
+// machine falls on all of them alike instead of on the ones that happen to run then.
+inline void RunAll(int argc, char** argv, Medians& medians) {
+  std::vector<char*> args(argv, argv + argc);
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  argc = int(args.size());
+  args.push_back(nullptr);
+  argv = args.data();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks(&medians);
+  benchmark::Shutdown();
+}
+
+}  // namespace bench
