@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/smoke/x11_window.h"
+
 extern char** environ;
 
 namespace {
@@ -63,37 +65,6 @@ pid_t Spawn(const std::vector<char*>& argv, bool quiet) {
   return pid;
 }
 
-std::string Title(Display* d, Window w) {
-  char* name = nullptr;
-  std::string title;
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                         XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
-                         &data) == Success &&
-      data) {
-    title.assign(reinterpret_cast<char*>(data), count);
-    XFree(data);
-  } else if (XFetchName(d, w, &name) && name) {
-    title = name;
-    XFree(name);
-  }
-  return title;
-}
-
-void Close(Display* d, Window w) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
-  XSendEvent(d, w, False, NoEventMask, &e);
-  XFlush(d);
-}
-
 bool WindowRun(Display* d, const std::vector<char*>& program, const std::string& title, Sample& s) {
   XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
   XSync(d, True);
@@ -109,13 +80,13 @@ bool WindowRun(Display* d, const std::vector<char*>& program, const std::string&
     }
     XEvent e;
     XNextEvent(d, &e);
-    if (e.type == MapNotify && Title(d, e.xmap.window) == title) mapped = e.xmap.window;
+    if (e.type == MapNotify && x11::Title(d, e.xmap.window) == title) mapped = e.xmap.window;
   }
   s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   s.kib = ResidentKiB(pid);
   if (!mapped)
     std::fprintf(stderr, "startup: %s mapped no window \"%s\"\n", program[0], title.c_str());
-  if (mapped) Close(d, mapped);
+  if (mapped) x11::AskToClose(d, mapped);
   int status = 0;
   pid_t ended = 0;
   for (int i = 0; i < 200 && (ended = waitpid(pid, &status, WNOHANG)) == 0; ++i)

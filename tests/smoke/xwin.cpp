@@ -12,30 +12,9 @@
 #include <string>
 #include <thread>
 
-namespace {
+#include "tests/smoke/x11_window.h"
 
-std::string TitleOf(Display* display, Window window) {
-  const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(display, window, netName, 0, 4096, False, utf8, &type, &format, &count,
-                         &after, &data) == Success &&
-      data) {
-    title.assign(reinterpret_cast<char*>(data), count);
-    XFree(data);
-    return title;
-  }
-  char* name = nullptr;
-  if (XFetchName(display, window, &name) && name) {
-    title = name;
-    XFree(name);
-  }
-  return title;
-}
+namespace {
 
 bool Mapped(Display* display, Window window) {
   XWindowAttributes attributes;
@@ -48,21 +27,10 @@ Window Find(Display* display, const std::string& title) {
   Window found = 0;
   if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
   for (unsigned int i = 0; i < count && !found; ++i)
-    if (Mapped(display, children[i]) && TitleOf(display, children[i]) == title) found = children[i];
+    if (Mapped(display, children[i]) && x11::Title(display, children[i]) == title)
+      found = children[i];
   if (children) XFree(children);
   return found;
-}
-
-void AskToClose(Display* display, Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
 }
 
 }  // namespace
@@ -89,7 +57,7 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  if (std::strcmp(argv[1], "close") == 0) AskToClose(display, window);
+  if (std::strcmp(argv[1], "close") == 0) x11::AskToClose(display, window);
   std::printf("0x%lx\n", window);
   XCloseDisplay(display);
   return 0;
