@@ -141,12 +141,5 @@ void Print(const bench::Medians& medians) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  forms::Application application(argc, argv);
-  std::printf("2. Drawing: in process, offscreen, median of %d runs\n", bench::Repetitions);
-  std::fflush(stdout);
-  bench::Medians medians;
-  bench::RunAll(argc, argv, medians);
-  Print(medians);
-  return 0;
+  return bench::RunSection(argc, argv, "2. Drawing: in process, offscreen", Print);
 }

@@ -5,10 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <forms/application.h>
 
 namespace bench {
 
@@ -71,6 +76,20 @@ inline void RunAll(int argc, char** argv, Medians& medians) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks(&medians);
   benchmark::Shutdown();
+}
+
+// Runs one section of the table in process on the offscreen platform: its heading, its
+// benchmarks, then `print` with their medians.
+template <class Print>
+int RunSection(int argc, char** argv, const char* heading, Print print) {
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  forms::Application application(argc, argv);
+  std::printf("%s, median of %d runs\n", heading, Repetitions);
+  std::fflush(stdout);
+  Medians medians;
+  RunAll(argc, argv, medians);
+  print(medians);
+  return 0;
 }
 
 }  // namespace bench
