@@ -45,9 +45,4 @@ QFont ToQFont(const TFont& font) {
 
 }  // namespace qt
 
-TColor ColorToRGB(TColor color) {
-  const QColor c = qt::ToQColor(color);
-  return RGB(c.red(), c.green(), c.blue());
-}
-
 }  // namespace forms

@@ -36,7 +36,4 @@ constexpr TColor clHighlight = clSystemColor | 13;
 constexpr TColor clHighlightText = clSystemColor | 14;
 constexpr TColor clBtnText = clSystemColor | 18;
 
-// The colour as it shows, system colours resolved to their red, green and blue.
-TColor ColorToRGB(TColor color);
-
 }  // namespace forms
