@@ -12,7 +12,7 @@ namespace {
 std::unique_ptr<qt::ControlPeer> MakeButtonPeer(TControl* control) {
   auto* widget = new qt::Peer<QPushButton>(control);
   widget->setAutoDefault(false);
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+  return std::make_unique<qt::ControlPeer>(widget, widget);
 }
 
 }  // namespace

@@ -95,14 +95,102 @@ TControl* CaptureControl() {
   return captureControl;
 }
 
+QWidget* HostOf(const TControl* control) {
+  if (QWidget* w = WidgetOf(control)) return w;
+  const TWinControl* parent = control->Parent;
+  return parent ? WidgetOf(parent) : nullptr;
+}
+
+QFont FontOf(const TControl* control) {
+  if (QWidget* w = WidgetOf(control)) return w->font();
+  if (control->Font->Changed()) return ToQFont(*control->Font);
+  const QWidget* host = HostOf(control);
+  return host ? host->font() : DefaultFont();
+}
+
+QColor BackgroundOf(const TControl* control) {
+  if (Dispatch::ColorSet(control) || !control->Parent) return ToQColor(control->Color);
+  return WidgetOf(control->Parent)->palette().color(QPalette::Window);
+}
+
+PaintedPeer::PaintedPeer(TControl* owner) : ControlPeer(nullptr, nullptr), control(owner) {
+  painted = this;
+}
+
+PaintedPeer::~PaintedPeer() {
+  if (accessible) QAccessible::deleteAccessibleInterface(accessible);
+}
+
+namespace {
+
+// Where a painted control lies in the window that shows it.
+QRect BoundsOf(const TControl* control) {
+  if (QWidget* w = WidgetOf(control)) return w->geometry();
+  return Dispatch::Painted(control)->Bounds();
+}
+
+// The painted control that took the press of the buttons now down, if one did.
+TControl* pressedControl = nullptr;
+bool pressing = false;
+
+}  // namespace
+
+void Dispatch::PaintControls(const TWinControl* parent, QPainter& painter, const QRect& area) {
+  for (TControl* c : parent->controls_) {
+    PaintedPeer* peer = c->peer_->painted;
+    if (!peer || !c->visible_) continue;
+    const QRect bounds = peer->Bounds();
+    if (!bounds.intersects(area)) continue;
+    painter.save();
+    painter.setClipRect(bounds & area);
+    painter.translate(bounds.topLeft());
+    peer->Paint(painter);
+    painter.restore();
+  }
+}
+
+TControl* Dispatch::ControlAt(const TWinControl* parent, QPoint at) {
+  const auto& controls = parent->controls_;
+  for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
+    PaintedPeer* peer = (*c)->peer_->painted;
+    if (peer && (*c)->visible_ && peer->enabled && peer->Bounds().contains(at)) return *c;
+  }
+  return nullptr;
+}
+
 void Dispatch::Mouse(TControl* control, QWidget* source, QMouseEvent* e) {
-  TControl* target = control;
   QPoint pos = e->position().toPoint();
-  if (captureControl && captureControl != control) {
-    QWidget* holder = WidgetOf(captureControl);
+  TControl* target = control;
+  // A press on a painted control sends it everything until all buttons are up again.
+  if (auto* parent = dynamic_cast<TWinControl*>(control)) {
+    const bool firstPress =
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        e->buttons() == e->button();
+    const bool lastRelease =
+        e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton;
+    if (firstPress) {
+      pressing = true;
+      pressedControl = ControlAt(parent, pos);
+    } else if (e->buttons() == Qt::NoButton && !lastRelease) {
+      // The release went elsewhere (a message box took it, say).
+      pressing = false;
+    }
+    TControl* painted = pressing ? pressedControl : ControlAt(parent, pos);
+    if (painted && painted->parent_ == parent) {
+      target = painted;
+      pos -= BoundsOf(painted).topLeft();
+    }
+    if (lastRelease) {
+      pressing = false;
+      pressedControl = nullptr;
+    }
+  }
+  if (captureControl && captureControl != target) {
+    QWidget* holder = HostOf(captureControl);
     if (holder && holder->window() == source->window()) {
       target = captureControl;
       pos = holder->mapFromGlobal(e->globalPosition().toPoint());
+      if (!WidgetOf(captureControl)) pos -= BoundsOf(captureControl).topLeft();
     }
   }
   if (target->Destroying()) return;
@@ -161,6 +249,8 @@ TControl::TControl(TComponent* owner, std::unique_ptr<qt::ControlPeer> peer)
 
 TControl::~TControl() {
   if (captureControl == this) captureControl = nullptr;
+  if (qt::pressedControl == this) qt::pressedControl = nullptr;
+  Invalidate();
   if (parent_) parent_->Remove(this);
   if (QWidget* w = peer_->widget) {
     peer_->link->control = nullptr;
@@ -168,29 +258,52 @@ TControl::~TControl() {
   }
 }
 
+namespace {
+
+// Moves or resizes a control; a painted one has its old and new places repainted. A label
+// that waits to measure its text keeps waiting: only its width or height asks for it.
+void Place(TControl* control, const QRect& bounds) {
+  if (QWidget* w = WidgetOf(control)) return w->setGeometry(bounds);
+  qt::PaintedPeer* peer = qt::Dispatch::Painted(control);
+  if (peer->bounds == bounds) return;
+  control->Invalidate();
+  peer->bounds = bounds;
+  control->Invalidate();
+}
+
+// The place of a control as set, without measuring anything.
+QRect Placed(const TControl* control) {
+  if (QWidget* w = WidgetOf(control)) return w->geometry();
+  return qt::Dispatch::Painted(control)->bounds;
+}
+
+}  // namespace
+
 int TControl::GetLeft() const {
-  return WidgetOf(this)->x();
+  return Placed(this).x();
 }
 int TControl::GetTop() const {
-  return WidgetOf(this)->y();
+  return Placed(this).y();
 }
 int TControl::GetWidth() const {
-  return WidgetOf(this)->width();
+  return qt::BoundsOf(this).width();
 }
 int TControl::GetHeight() const {
-  return WidgetOf(this)->height();
+  return qt::BoundsOf(this).height();
 }
 void TControl::SetLeft(int value) {
-  WidgetOf(this)->move(value, Top);
+  Place(this, Placed(this).translated(value - Left, 0));
 }
 void TControl::SetTop(int value) {
-  WidgetOf(this)->move(Left, value);
+  Place(this, Placed(this).translated(0, value - Top));
 }
 void TControl::SetWidth(int value) {
-  WidgetOf(this)->resize(std::max(0, value), Height);
+  const QRect r = Placed(this);
+  Place(this, QRect(r.topLeft(), QSize(std::max(0, value), r.height())));
 }
 void TControl::SetHeight(int value) {
-  WidgetOf(this)->resize(Width, std::max(0, value));
+  const QRect r = Placed(this);
+  Place(this, QRect(r.topLeft(), QSize(r.width(), std::max(0, value))));
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -205,28 +318,39 @@ bool TControl::GetVisible() const {
 }
 
 void TControl::SetVisible(bool value) {
+  if (QWidget* w = WidgetOf(this)) {
+    visible_ = value;
+    // A widget without a parent would be a window of its own: it shows once it has a parent.
+    if (parent_) w->setVisible(value);
+    return;
+  }
+  if (value == visible_) return;
+  if (!value) Invalidate();
   visible_ = value;
-  // A widget without a parent would be a window of its own: it shows once it has a parent.
-  if (parent_) WidgetOf(this)->setVisible(value);
+  Invalidate();
 }
 bool TControl::GetEnabled() const {
-  return WidgetOf(this)->isEnabled();
+  if (QWidget* w = WidgetOf(this)) return w->isEnabled();
+  return peer_->painted->enabled;
 }
 void TControl::SetEnabled(bool value) {
-  WidgetOf(this)->setEnabled(value);
+  if (QWidget* w = WidgetOf(this)) return w->setEnabled(value);
+  peer_->painted->enabled = value;
+  Invalidate();
 }
 
 void TControl::SetParent(TWinControl* value) {
   if (value == parent_) return;
-  QWidget* w = WidgetOf(this);
+  Invalidate();
   if (parent_) parent_->Remove(this);
   parent_ = value;
-  w->setParent(parent_ ? WidgetOf(parent_) : nullptr);
-  if (parent_) {
-    parent_->Insert(this);
+  QWidget* w = WidgetOf(this);
+  if (w) w->setParent(parent_ ? WidgetOf(parent_) : nullptr);
+  if (parent_) parent_->Insert(this);
+  if (w) {
     // Every windowed child is in the tab list: without one, a lightweight control is on top
-    // already, and a window of many labels is not searched at every new one.
-    if (!Windowed() && !parent_->tabList_.empty()) {
+    // already, and a window of many controls is not searched at every new one.
+    if (parent_ && !Windowed() && !parent_->tabList_.empty()) {
       // Beneath the windowed siblings, above the lightweight ones made before.
       for (TControl* sibling : parent_->controls_) {
         if (sibling->Windowed()) {
@@ -235,8 +359,9 @@ void TControl::SetParent(TWinControl* value) {
         }
       }
     }
+    w->setVisible(visible_ && parent_);
   }
-  w->setVisible(visible_ && parent_);
+  Invalidate();
   if (align_ != alNone && parent_) parent_->AlignControls();
 }
 
@@ -247,10 +372,14 @@ void TControl::SetAlign(TAlign value) {
 
 void TControl::SetColor(TColor value) {
   color_ = value;
+  colorSet_ = true;
   QWidget* w = WidgetOf(this);
+  if (!w) return Invalidate();
   QPalette palette = w->palette();
   palette.setColor(w->backgroundRole(), qt::ToQColor(value));
   w->setPalette(palette);
+  // The painted controls that show their parent's colour follow it.
+  w->update();
 }
 
 bool TControl::GetMouseCapture() const {
@@ -265,11 +394,15 @@ void TControl::SetMouseCapture(bool value) {
 }
 
 void TControl::Invalidate() {
-  WidgetOf(this)->update();
+  if (QWidget* w = WidgetOf(this)) return w->update();
+  if (!visible_ || !parent_) return;
+  QWidget* host = WidgetOf(parent_);
+  if (host && host->isVisible()) host->update(peer_->painted->Bounds());
 }
 
 void TControl::FontChanged() {
   QWidget* w = WidgetOf(this);
+  if (!w) return Invalidate();
   w->setFont(qt::ToQFont(*Font));
   QPalette palette = w->palette();
   palette.setColor(w->foregroundRole(), qt::ToQColor(Font->Color));
@@ -342,7 +475,7 @@ void TWinControl::KeyDown(Word& key, TShiftState shift) {
 void TWinControl::AlignControls() {
   const QWidget* w = WidgetOf(this);
   for (TControl* child : controls_)
-    if (child->align_ == alClient) WidgetOf(child)->setGeometry(w->contentsRect());
+    if (child->align_ == alClient) Place(child, w->contentsRect());
 }
 
 void TWinControl::UpdateTabOrder() {

@@ -22,8 +22,9 @@ enum TAlign { alNone, alClient };
 
 // A visible component with a place in its parent's client area. Lightweight controls (shapes,
 // labels, images, speed buttons) have no window of their own: they paint in creation order and
-// always beneath the windowed controls of the same parent. Each kind of control starts at its
-// designed default size, so that Qt never measures its contents (and loads fonts) to size it.
+// always beneath the windowed controls of the same parent. Shapes, labels and images are even
+// painted by their parent. Each kind of control starts at its designed default size, so that
+// Qt never measures its contents (and loads fonts) to size it.
 class TControl : public TComponent {
  public:
   ~TControl() override;
@@ -97,6 +98,7 @@ class TControl : public TComponent {
   TWinControl* parent_ = nullptr;
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;
+  bool colorSet_ = false;
   bool visible_ = true;
 };
 

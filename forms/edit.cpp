@@ -15,7 +15,7 @@ QLineEdit* EditOf(const TControl* control) {
 
 std::unique_ptr<qt::ControlPeer> MakeEditPeer(TControl* control) {
   auto* widget = new qt::Peer<QLineEdit>(control);
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+  return std::make_unique<qt::ControlPeer>(widget, widget);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 
 #include <algorithm>
 #include <vector>
@@ -19,15 +20,22 @@ void FormWidget::closeEvent(QCloseEvent* e) {
   if (control && control == mainForm) QCoreApplication::quit();
 }
 
+void FormWidget::paintEvent(QPaintEvent* e) {
+  if (!control) return;
+  QPainter painter(this);
+  Dispatch::PaintControls(static_cast<TForm*>(control), painter, e->rect());
+}
+
 }  // namespace qt
 
 namespace {
 
 std::unique_ptr<qt::ControlPeer> MakeFormPeer(TControl* control) {
+  qt::InstallAccessibility();
   auto* widget = new qt::FormWidget(control);
   widget->setAutoFillBackground(true);
   widget->setAttribute(Qt::WA_DeleteOnClose, false);
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+  return std::make_unique<qt::ControlPeer>(widget, widget);
 }
 
 // The first control in tab order that can take the focus, looking into containers as the Tab

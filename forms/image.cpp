@@ -1,6 +1,5 @@
 #include "forms/image.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 #include "forms/qt/canvas_data.h"
@@ -10,28 +9,28 @@ namespace forms {
 
 namespace {
 
-class ImageWidget : public qt::Peer<QWidget> {
+class ImagePeer : public qt::PaintedPeer {
  public:
-  using Peer::Peer;
-  const QImage* picture = nullptr;
+  using PaintedPeer::PaintedPeer;
 
- protected:
-  void paintEvent(QPaintEvent* e) override {
+  void Paint(QPainter& painter) override {
     if (!picture) return;
-    QPainter painter(this);
-    const QRect area = e->rect() & picture->rect();
+    const QRect area = painter.clipBoundingRect().toAlignedRect() & picture->rect();
     painter.drawImage(area.topLeft(), *picture, area);
   }
+
+  QAccessible::Role Role() const override { return QAccessible::Graphic; }
+
+  const QImage* picture = nullptr;
 };
 
-std::unique_ptr<qt::ControlPeer> MakeImagePeer(TControl* control) {
-  auto* widget = new ImageWidget(control);
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+ImagePeer* PeerOf(const TImage* image) {
+  return static_cast<ImagePeer*>(qt::Dispatch::Painted(image));
 }
 
 }  // namespace
 
-TImage::TImage(TComponent* owner) : TControl(owner, MakeImagePeer(this)) {
+TImage::TImage(TComponent* owner) : TControl(owner, std::make_unique<ImagePeer>(this)) {
   SetBounds(0, 0, 105, 105);
 }
 
@@ -40,15 +39,18 @@ TImage::~TImage() {
 }
 
 void TImage::SetPicture(TBitmap* value) {
-  auto* widget = static_cast<ImageWidget*>(qt::WidgetOf(this));
   if (picture_) picture_->Data().changed = nullptr;
   picture_ = value;
-  widget->picture = picture_ ? &picture_->Data().image : nullptr;
+  PeerOf(this)->picture = picture_ ? &picture_->Data().image : nullptr;
   if (picture_) {
     // Repaint only what a drawing operation changed.
-    picture_->Data().changed = [widget](const QRect& r) { widget->update(r); };
+    picture_->Data().changed = [this](const QRect& r) {
+      if (!Visible || !Parent) return;
+      const QRect bounds = qt::Dispatch::Painted(this)->Bounds();
+      qt::WidgetOf(Parent)->update(r.translated(bounds.topLeft()) & bounds);
+    };
   }
-  widget->update();
+  Invalidate();
 }
 
 }  // namespace forms

@@ -1,7 +1,6 @@
 #include "forms/label.h"
 
-#include <QLabel>
-#include <QPaintEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "forms/qt/convert.h"
@@ -11,58 +10,84 @@ namespace forms {
 
 namespace {
 
-QLabel* LabelOf(const TControl* control) {
-  return static_cast<QLabel*>(qt::WidgetOf(control));
-}
-
-// Paints its own background instead of filling it as an opaque widget: Qt checks every sibling
-// above an opaque widget when it moves and unites all opaque children when the parent paints,
-// which would make each new label cost more in a window holding thousands of them.
-class LabelWidget : public qt::Peer<QLabel> {
+// A label measures its text only when its size is asked for or it is first painted: before the
+// window shows, nothing has to load a font.
+class LabelPeer : public qt::PaintedPeer {
  public:
-  using Peer::Peer;
+  using PaintedPeer::PaintedPeer;
 
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    QPainter(this).fillRect(e->rect(), palette().color(backgroundRole()));
-    QLabel::paintEvent(e);
+  QRect Bounds() override {
+    if (fitPending) {
+      fitPending = false;
+      bounds.setSize(QFontMetrics(qt::FontOf(control)).size(0, text));
+    }
+    return bounds;
   }
+
+  void Paint(QPainter& painter) override {
+    const QRect area(QPoint(), bounds.size());
+    painter.fillRect(area, qt::BackgroundOf(control));
+    painter.setFont(qt::FontOf(control));
+    QColor ink = qt::ToQColor(control->Font->Color);
+    if (!enabled) ink = control->Parent ? qt::WidgetOf(control->Parent)->palette().color(
+                                              QPalette::Disabled, QPalette::WindowText)
+                                        : ink;
+    painter.setPen(ink);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
+  }
+
+  QAccessible::Role Role() const override { return QAccessible::StaticText; }
+  QString Name() const override { return text; }
+
+  // Sizes the label to its text while AutoSize is on. Repainting measures at once where the
+  // window shows; before, the size waits to be needed.
+  void Refit(TControl* label) {
+    if (!autoSize) return;
+    label->Invalidate();
+    fitPending = true;
+    label->Invalidate();
+  }
+
+  QString text;
+  bool autoSize = true;
+  bool fitPending = true;
 };
 
-std::unique_ptr<qt::ControlPeer> MakeLabelPeer(TControl* control) {
-  auto* widget = new LabelWidget(control);
-  widget->setBackgroundRole(QPalette::Window);
-  widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  widget->setTextFormat(Qt::PlainText);
-  widget->setMargin(0);
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+LabelPeer* PeerOf(const TLabel* label) {
+  return static_cast<LabelPeer*>(qt::Dispatch::Painted(label));
 }
 
 }  // namespace
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, MakeLabelPeer(this)) {}
+TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<LabelPeer>(this)) {}
 
 std::string TLabel::GetCaption() const {
-  return qt::ToStd(LabelOf(this)->text());
+  return qt::ToStd(PeerOf(this)->text);
 }
 
 void TLabel::SetCaption(std::string value) {
-  LabelOf(this)->setText(qt::ToQString(value));
-  Fit();
+  PeerOf(this)->text = qt::ToQString(value);
+  // A label of fixed size shows the new text in its place.
+  Invalidate();
+  PeerOf(this)->Refit(this);
+}
+
+bool TLabel::GetAutoSize() const {
+  return PeerOf(this)->autoSize;
 }
 
 void TLabel::SetAutoSize(bool value) {
-  autoSize_ = value;
-  Fit();
+  LabelPeer* peer = PeerOf(this);
+  // Sizes set while AutoSize is off stay.
+  if (!value) peer->Bounds();
+  peer->autoSize = value;
+  peer->fitPending = false;
+  peer->Refit(this);
 }
 
 void TLabel::FontChanged() {
   TControl::FontChanged();
-  Fit();
-}
-
-void TLabel::Fit() {
-  if (autoSize_) LabelOf(this)->resize(LabelOf(this)->sizeHint());
+  PeerOf(this)->Refit(this);
 }
 
 }  // namespace forms

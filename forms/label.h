@@ -21,11 +21,8 @@ class TLabel : public TControl {
  private:
   std::string GetCaption() const;
   void SetCaption(std::string value);
-  bool GetAutoSize() const { return autoSize_; }
+  bool GetAutoSize() const;
   void SetAutoSize(bool value);
-  void Fit();
-
-  bool autoSize_ = true;
 };
 
 }  // namespace forms

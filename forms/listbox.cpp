@@ -153,7 +153,7 @@ std::unique_ptr<qt::ControlPeer> MakeListPeer(TControl* control) {
   QObject::connect(widget, &QListWidget::itemSelectionChanged, [widget] {
     if (TListBox* list = ControlOf(widget)) ListBoxAccess::SelectionChanged(*list);
   });
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+  return std::make_unique<qt::ControlPeer>(widget, widget);
 }
 
 // The place of a new item in a sorted list: after every item that does not come later in the

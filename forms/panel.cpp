@@ -18,9 +18,10 @@ class PanelWidget : public qt::Peer<QFrame> {
  protected:
   void paintEvent(QPaintEvent* e) override {
     QFrame::paintEvent(e);
-    if (caption.isEmpty()) return;
     QPainter painter(this);
-    painter.drawText(contentsRect(), Qt::AlignCenter, caption);
+    if (!caption.isEmpty()) painter.drawText(contentsRect(), Qt::AlignCenter, caption);
+    if (control)
+      qt::Dispatch::PaintControls(static_cast<TPanel*>(control), painter, e->rect());
   }
 };
 
@@ -31,7 +32,7 @@ std::unique_ptr<qt::ControlPeer> MakePanelPeer(TControl* control) {
   // Opaque: a panel hides the lightweight controls beneath it.
   widget->setAutoFillBackground(true);
   widget->setFocusPolicy(Qt::NoFocus);
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+  return std::make_unique<qt::ControlPeer>(widget, widget);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "forms/shape.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,15 +11,11 @@ namespace forms {
 
 namespace {
 
-class ShapeWidget : public qt::Peer<QWidget> {
+class ShapePeer : public qt::PaintedPeer {
  public:
-  using Peer::Peer;
-  const TShape* shape = nullptr;
+  explicit ShapePeer(TShape* owner) : PaintedPeer(owner), shape(owner) {}
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!shape) return;
-    QPainter painter(this);
+  void Paint(QPainter& painter) override {
     // A pen of width w lies on the bounds, w / 2 inside them; a 1-pixel pen paints the first and
     // last rows and columns, as a rectangle's outline does on the platform.
     const int penWidth = std::max(1, int(shape->Pen->Width));
@@ -30,30 +25,28 @@ class ShapeWidget : public qt::Peer<QWidget> {
     // The pen's middle runs half a pen inside the bounds, so that the outline covers whole
     // pixels at any screen scale.
     const qreal inset = penWidth / 2.0;
-    const QRectF figure(inset, inset, width() - penWidth, height() - penWidth);
+    const QRectF figure(inset, inset, bounds.width() - penWidth, bounds.height() - penWidth);
     if (shape->Shape == stCircle)
       painter.drawEllipse(figure);
     else
       painter.drawRect(figure);
   }
-};
 
-std::unique_ptr<qt::ControlPeer> MakeShapePeer(TControl* control) {
-  auto* widget = new ShapeWidget(control);
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
-}
+  QAccessible::Role Role() const override { return QAccessible::Graphic; }
+
+ private:
+  const TShape* shape;
+};
 
 }  // namespace
 
 TShape::TShape(TComponent* owner)
-    : TControl(owner, MakeShapePeer(this)),
+    : TControl(owner, std::make_unique<ShapePeer>(this)),
       Pen(std::make_unique<TPen>()),
       Brush(std::make_unique<TBrush>()) {
-  auto* widget = static_cast<ShapeWidget*>(qt::WidgetOf(this));
-  widget->resize(65, 65);
-  widget->shape = this;
-  Pen->OnChange = [widget] { widget->update(); };
-  Brush->OnChange = [widget] { widget->update(); };
+  SetBounds(0, 0, 65, 65);
+  Pen->OnChange = [this] { Invalidate(); };
+  Brush->OnChange = [this] { Invalidate(); };
 }
 
 void TShape::SetShape(TShapeType value) {

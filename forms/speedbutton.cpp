@@ -25,7 +25,7 @@ std::unique_ptr<qt::ControlPeer> MakeSpeedButtonPeer(TControl* control) {
   auto* widget = new SpeedButtonWidget(control);
   widget->setFocusPolicy(Qt::NoFocus);
   widget->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  return std::make_unique<qt::ControlPeer>(qt::ControlPeer{widget, widget});
+  return std::make_unique<qt::ControlPeer>(widget, widget);
 }
 
 }  // namespace

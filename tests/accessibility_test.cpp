@@ -55,7 +55,7 @@ class TfKinds : public TForm {
 };
 
 QAccessibleInterface* Accessible(const TControl* control) {
-  return QAccessible::queryAccessibleInterface(ui::Widget(control));
+  return qt::AccessibleOf(control);
 }
 
 QString Name(const TControl* control) {
@@ -72,6 +72,17 @@ TEST(Accessibility, WindowsAndControlsAreNamedByTheirCaptionOrText) {
   EXPECT_EQ(Accessible(form->bGomb)->role(), QAccessible::Button);
   EXPECT_EQ(Name(form->bGomb), "Kilépés");
   EXPECT_EQ(Name(form->lCimke), "Árvíztűrő");
+
+  // A screen reader walking down from the window meets the label, which the window paints.
+  QAccessibleInterface* window = Accessible(form.get());
+  QAccessibleInterface* label = Accessible(form->lCimke);
+  EXPECT_EQ(label->role(), QAccessible::StaticText);
+  EXPECT_EQ(label->parent(), window);
+  const int at = window->indexOfChild(label);
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(window->child(at), label);
+  const QPoint middle = label->rect().center();
+  EXPECT_EQ(window->childAt(middle.x(), middle.y()), label);
 
   // Names follow the captions a program changes at run time.
   form->Caption = "Új cím";

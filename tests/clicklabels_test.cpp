@@ -52,9 +52,16 @@ TEST_F(ClickLabels, EveryButtonPressMakesALabelReadingItsPointAtThatPoint) {
     EXPECT_EQ(label->Left, p.at.x());
     EXPECT_EQ(label->Top, p.at.y());
     EXPECT_EQ(label->Parent, form.get());
-    EXPECT_TRUE(ui::Widget(label)->isVisible());
-    EXPECT_EQ(ui::Widget(label)->font().pixelSize(), 11);
+    EXPECT_EQ(ui::Font(label).pixelSize(), 11);
     EXPECT_GT(label->Width, 0);
+    // The text is on the screen, in its place.
+    const QImage shot = ui::Grab(form.get());
+    const QRect place = QRect(label->Left, label->Top, label->Width, label->Height) & shot.rect();
+    int ink = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x)
+        ink += qGray(shot.pixel(x, y)) < 96;
+    EXPECT_GT(ink, 10) << p.text;
   }
   TLabel* edge = Labels().back();
   EXPECT_GT(edge->Left + edge->Width, form->ClientWidth);

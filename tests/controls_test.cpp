@@ -192,7 +192,7 @@ TEST(Label, SizesItselfToItsTextAndFontWhileAutoSizeIsOn) {
   const int longWidth = label->Width;
 
   label->Font->Height = -16;
-  EXPECT_EQ(ui::Widget(label)->font().pixelSize(), 16);
+  EXPECT_EQ(ui::Font(label).pixelSize(), 16);
   EXPECT_GE(label->Height, 16);
   EXPECT_GT(label->Height, smallHeight);
   EXPECT_GT(label->Width, longWidth);

@@ -43,7 +43,7 @@ TEST_F(Echoes, StartsEmptyWithTheFocusInTheSource) {
   EXPECT_EQ(OnLeaving(), "");
   EXPECT_EQ(OnButton(), "");
   for (TLabel* label : {form->Forras, form->Rogton, form->Kilepes, form->Gombra})
-    EXPECT_EQ(ui::Widget(label)->font().pixelSize(), 16);
+    EXPECT_EQ(ui::Font(label).pixelSize(), 16);
   EXPECT_EQ(std::string(form->Kilepes->Caption), "Kilépésre:");
 }
 

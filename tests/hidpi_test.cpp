@@ -83,7 +83,8 @@ TEST(HighDensity, DrawingIsOnePictureEnlargedByWholePixelsAndPointsStayLogical) 
   EXPECT_EQ(picture.Pixel(100, 100), clBlack);
   EXPECT_EQ(picture.Pixel(175, 115), clBlack);
 
-  const QImage shot = Shot(ui::Widget(form->Kep));
+  // The picture fills the client area.
+  const QImage shot = Shot(ui::Widget(form.get()));
   ASSERT_EQ(shot.size(), QSize(688, 453) * Scale);
   const QRect below(0, 33, 688, 420);  // the tool strip covers the rest
   EXPECT_EQ(NotWhole(shot, below), std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QWidget>
 
 #include "forms/form.h"
@@ -17,6 +18,7 @@ class FormWidget : public Peer<QWidget> {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 };
 
 }  // namespace forms::qt

@@ -3,10 +3,13 @@
 // The Qt side of the layer: the widget behind each control and the one place where Qt's events
 // become the platform's events. Only the layer's own sources include this.
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <exception>
@@ -36,13 +39,53 @@ struct PeerLink {
   TControl* control = nullptr;
 };
 
+struct PaintedPeer;
+
 struct ControlPeer {
+  ControlPeer(QWidget* w, PeerLink* l) : widget(w), link(l) {}
+  virtual ~ControlPeer() = default;
+  ControlPeer(const ControlPeer&) = delete;
+  ControlPeer& operator=(const ControlPeer&) = delete;
+
+  // None for a control that its parent paints.
   QPointer<QWidget> widget;
   PeerLink* link = nullptr;
+  PaintedPeer* painted = nullptr;
+};
+
+// A control without a window of its own: its parent paints it and finds it under the mouse, so
+// that a window holding thousands of them costs Qt no more than a window holding none.
+struct PaintedPeer : ControlPeer {
+  explicit PaintedPeer(TControl* owner);
+  ~PaintedPeer() override;
+
+  // Where the control lies in its parent's client area.
+  virtual QRect Bounds() { return bounds; }
+  // Paints the control in its own coordinates; the painter is clipped to what needs it.
+  virtual void Paint(QPainter& painter) = 0;
+  virtual QAccessible::Role Role() const = 0;
+  virtual QString Name() const { return {}; }
+
+  TControl* const control;
+  QRect bounds;
+  bool enabled = true;
+  QAccessible::Id accessible = 0;
 };
 
 // The control holding the mouse capture, if any.
 TControl* CaptureControl();
+
+// The widget that shows the control: its own, or for a painted control its parent's; none
+// while a painted control has no parent.
+QWidget* HostOf(const TControl* control);
+// The font the control shows its text in.
+QFont FontOf(const TControl* control);
+// The colour behind a painted control: its own once set, else its parent's.
+QColor BackgroundOf(const TControl* control);
+// What a screen reader is told about the control.
+QAccessibleInterface* AccessibleOf(const TControl* control);
+// Lets forms and panels tell screen readers of the controls they paint; before the first form.
+void InstallAccessibility();
 
 // Turns Qt's events into calls of the control's event methods.
 struct Dispatch {
@@ -53,6 +96,15 @@ struct Dispatch {
   static void FocusOut(TWinControl* control, QFocusEvent* e);
   static void Click(TControl* control);
   static void Resized(TWinControl* control);
+  // Paints the parent's painted controls that meet the area, in creation order.
+  static void PaintControls(const TWinControl* parent, QPainter& painter, const QRect& area);
+  // The top painted control that takes the mouse at a point of the parent's client area.
+  static TControl* ControlAt(const TWinControl* parent, QPoint at);
+  static const std::vector<TControl*>& ControlsOf(const TWinControl* parent) {
+    return parent->controls_;
+  }
+  static PaintedPeer* Painted(const TControl* control) { return control->peer_->painted; }
+  static bool ColorSet(const TControl* control) { return control->colorSet_; }
 };
 
 inline QWidget* WidgetOf(const TControl* control) {

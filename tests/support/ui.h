@@ -19,8 +19,14 @@
 
 namespace ui {
 
+// The control's own widget; none for the controls that their parent paints.
 inline QWidget* Widget(const forms::TControl* control) {
   return forms::qt::WidgetOf(control);
+}
+
+// The font a control shows its text in.
+inline QFont Font(const forms::TControl* control) {
+  return forms::qt::FontOf(control);
 }
 
 // Waits until the form is on screen and active.

@@ -1,0 +1,130 @@
+// What screen readers learn about the controls that their parent paints: Qt knows only
+// widgets, so the form's and the panels' interfaces list the painted controls after their
+// widgets, each with an interface of its own.
+
+#include <QAccessibleWidget>
+#include <QWindow>
+
+#include "forms/form.h"
+#include "forms/panel.h"
+#include "forms/qt/peer.h"
+
+namespace forms::qt {
+
+namespace {
+
+std::vector<TControl*> PaintedChildren(const TWinControl* parent) {
+  std::vector<TControl*> painted;
+  for (TControl* c : Dispatch::ControlsOf(parent))
+    if (Dispatch::Painted(c)) painted.push_back(c);
+  return painted;
+}
+
+class PaintedAccessible : public QAccessibleInterface {
+ public:
+  explicit PaintedAccessible(TControl* control) : control_(control) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    const QWidget* host = HostOf(control_);
+    return host ? host->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    QWidget* host = HostOf(control_);
+    return host ? QAccessible::queryAccessibleInterface(host) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Dispatch::Painted(control_)->Name() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QWidget* host = HostOf(control_);
+    if (!host) return {};
+    const QRect bounds = Dispatch::Painted(control_)->Bounds();
+    return bounds.translated(host->mapToGlobal(QPoint()));
+  }
+  QAccessible::Role role() const override { return Dispatch::Painted(control_)->Role(); }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    const QWidget* host = HostOf(control_);
+    state.invisible = !control_->Visible || !host || !host->isVisible();
+    state.disabled = !control_->Enabled;
+    return state;
+  }
+
+ private:
+  TControl* control_;
+};
+
+// A form's or a panel's interface: its widgets first, then its painted controls.
+class ContainerAccessible : public QAccessibleWidget {
+ public:
+  ContainerAccessible(QWidget* widget, const TWinControl* control, QAccessible::Role role)
+      : QAccessibleWidget(widget, role), control_(control) {}
+
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + int(PaintedChildren(control_).size());
+  }
+  QAccessibleInterface* child(int index) const override {
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets) return QAccessibleWidget::child(index);
+    const auto painted = PaintedChildren(control_);
+    const auto at = std::size_t(index - widgets);
+    return at < painted.size() ? AccessibleOf(painted[at]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const int widgets = QAccessibleWidget::childCount();
+    const auto painted = PaintedChildren(control_);
+    for (std::size_t i = 0; i < painted.size(); ++i)
+      if (Dispatch::Painted(painted[i])->accessible &&
+          QAccessible::accessibleInterface(Dispatch::Painted(painted[i])->accessible) == child)
+        return widgets + int(i);
+    return QAccessibleWidget::indexOfChild(child);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+    if (QWidget* w = widget()->childAt(at)) return QAccessible::queryAccessibleInterface(w);
+    if (TControl* c = Dispatch::ControlAt(control_, at)) return AccessibleOf(c);
+    return nullptr;
+  }
+
+ private:
+  const TWinControl* control_;
+};
+
+QAccessibleInterface* ContainerFactory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  auto* link = dynamic_cast<PeerLink*>(widget);
+  if (!link || !link->control) return nullptr;
+  // The roles Qt would give these widgets.
+  if (auto* form = dynamic_cast<TForm*>(link->control))
+    return new ContainerAccessible(widget, form, QAccessible::Client);
+  if (auto* panel = dynamic_cast<TPanel*>(link->control))
+    return new ContainerAccessible(widget, panel, QAccessible::Border);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = (QAccessible::installFactory(ContainerFactory), true);
+  (void)installed;
+}
+
+QAccessibleInterface* AccessibleOf(const TControl* control) {
+  if (QWidget* w = WidgetOf(control)) return QAccessible::queryAccessibleInterface(w);
+  PaintedPeer* peer = Dispatch::Painted(control);
+  if (!peer->accessible) {
+    peer->accessible =
+        QAccessible::registerAccessibleInterface(new PaintedAccessible(peer->control));
+  }
+  return QAccessible::accessibleInterface(peer->accessible);
+}
+
+}  // namespace forms::qt
