@@ -135,8 +135,16 @@ bool pressing = false;
 
 }  // namespace
 
+void Dispatch::Reindex(TControl* control) {
+  const TWinControl* parent = control->Parent;
+  if (parent && parent->index_) parent->index_->Add(control);
+}
+
 void Dispatch::PaintControls(const TWinControl* parent, QPainter& painter, const QRect& area) {
-  for (TControl* c : parent->controls_) {
+  if (!parent->index_) return;
+  std::vector<TControl*> near;
+  const bool found = parent->index_->Near(area, near);
+  for (TControl* c : found ? near : parent->controls_) {
     PaintedPeer* peer = c->peer_->painted;
     if (!peer || !c->visible_) continue;
     const QRect bounds = peer->Bounds();
@@ -150,7 +158,10 @@ void Dispatch::PaintControls(const TWinControl* parent, QPainter& painter, const
 }
 
 TControl* Dispatch::ControlAt(const TWinControl* parent, QPoint at) {
-  const auto& controls = parent->controls_;
+  if (!parent->index_) return nullptr;
+  std::vector<TControl*> near;
+  const auto& controls =
+      parent->index_->Near(QRect(at, QSize(1, 1)), near) ? near : parent->controls_;
   for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
     PaintedPeer* peer = (*c)->peer_->painted;
     if (peer && (*c)->visible_ && peer->enabled && peer->Bounds().contains(at)) return *c;
@@ -268,6 +279,7 @@ void Place(TControl* control, const QRect& bounds) {
   if (peer->bounds == bounds) return;
   control->Invalidate();
   peer->bounds = bounds;
+  qt::Dispatch::Reindex(control);
   control->Invalidate();
 }
 
@@ -426,8 +438,10 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 TWinControl::~TWinControl() {
-  for (TControl* child : controls_)
+  for (TControl* child : controls_) {
     child->parent_ = nullptr;
+    if (qt::PaintedPeer* peer = child->peer_->painted) peer->indexed = qt::PaintedPeer::Indexed::No;
+  }
 }
 
 bool TWinControl::Focused() const {
@@ -485,6 +499,11 @@ void TWinControl::UpdateTabOrder() {
 
 void TWinControl::Insert(TControl* control) {
   controls_.push_back(control);
+  if (qt::PaintedPeer* peer = control->peer_->painted) {
+    if (!index_) index_ = std::make_unique<qt::PaintedIndex>();
+    peer->order = 0;
+    index_->Add(control);
+  }
   if (control->Windowed()) {
     tabList_.push_back(static_cast<TWinControl*>(control));
     UpdateTabOrder();
@@ -492,6 +511,7 @@ void TWinControl::Insert(TControl* control) {
 }
 
 void TWinControl::Remove(TControl* control) {
+  if (index_ && control->peer_->painted) index_->Remove(control);
   std::erase(controls_, control);
   std::erase(tabList_, control);
 }

@@ -14,6 +14,7 @@ namespace forms {
 namespace qt {
 struct ControlPeer;
 struct Dispatch;
+class PaintedIndex;
 }  // namespace qt
 
 class TWinControl;
@@ -147,6 +148,8 @@ class TWinControl : public TControl {
 
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
+  // Made with the first painted child.
+  std::unique_ptr<qt::PaintedIndex> index_;
 };
 
 }  // namespace forms

@@ -29,9 +29,11 @@ class LabelPeer : public qt::PaintedPeer {
     painter.fillRect(area, qt::BackgroundOf(control));
     painter.setFont(qt::FontOf(control));
     QColor ink = qt::ToQColor(control->Font->Color);
-    if (!enabled) ink = control->Parent ? qt::WidgetOf(control->Parent)->palette().color(
-                                              QPalette::Disabled, QPalette::WindowText)
-                                        : ink;
+    if (!enabled)
+      ink = control->Parent ? qt::WidgetOf(control->Parent)
+                                  ->palette()
+                                  .color(QPalette::Disabled, QPalette::WindowText)
+                            : ink;
     painter.setPen(ink);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
   }
@@ -45,6 +47,7 @@ class LabelPeer : public qt::PaintedPeer {
     if (!autoSize) return;
     label->Invalidate();
     fitPending = true;
+    qt::Dispatch::Reindex(label);
     label->Invalidate();
   }
 

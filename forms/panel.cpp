@@ -20,8 +20,7 @@ class PanelWidget : public qt::Peer<QFrame> {
     QFrame::paintEvent(e);
     QPainter painter(this);
     if (!caption.isEmpty()) painter.drawText(contentsRect(), Qt::AlignCenter, caption);
-    if (control)
-      qt::Dispatch::PaintControls(static_cast<TPanel*>(control), painter, e->rect());
+    if (control) qt::Dispatch::PaintControls(static_cast<TPanel*>(control), painter, e->rect());
   }
 };
 

@@ -203,6 +203,27 @@ TEST(Label, SizesItselfToItsTextAndFontWhileAutoSizeIsOn) {
   EXPECT_EQ(label->Width, 30);
 }
 
+TEST(Label, TakesThePressesOverWhatItsNewTextCovers) {
+  auto form = ui::Open<LabelForm>();
+  auto* label = new TLabel(form.get());
+  label->Parent = form.get();
+  label->SetBounds(20, 150, 0, 0);
+  label->Caption = "x";
+  label->OnMouseDown = form->Text->OnMouseDown;
+  // Far enough to be in another of the window's search cells.
+  const QPoint beyond(100, 155);
+  ASSERT_LT(label->Left + label->Width, 64);
+  ui::Click(form.get(), beyond);
+  ASSERT_EQ(form->Presses.size(), 1u);
+  EXPECT_EQ(form->Presses.back().sender, form.get());
+
+  label->Caption = "xxxxxxxxxxxxxxxxxxxxxxxx";
+  ASSERT_GT(label->Left + label->Width, beyond.x());
+  ui::Click(form.get(), beyond);
+  ASSERT_EQ(form->Presses.size(), 2u);
+  EXPECT_EQ(form->Presses.back().sender, label);
+}
+
 TEST(Label, IsOpaqueInItsParentsColourAboveEarlierPicturesAndBeneathPanels) {
   auto form = ui::Open<LabelForm>();
   form->Color = clAqua;

@@ -152,6 +152,63 @@ TEST(Shape, MovingOrHidingRepaintsOnlyTheOldAndTheNewRectangle) {
   EXPECT_EQ(ui::Grab(form.get()).pixelColor(120, 40), Q(clBtnFace));
 }
 
+TEST(Shape, PressesAndRepaintsFindEachShapeWhereItIsNow) {
+  auto form = ui::Open<ShapeForm>();
+  TShape* box = form->Box;
+  auto* later = new TShape(form.get());
+  later->Parent = form.get();
+  later->SetBounds(150, 100, 40, 30);
+  later->Brush->Color = clLime;
+  auto* panel = new TPanel(form.get());
+  panel->Parent = form.get();
+  panel->SetBounds(0, 150, 100, 50);
+  std::vector<TObject*> pressed;
+  const TMouseEvent record = [&](TObject* sender, TMouseButton, TShiftState, int, int) {
+    pressed.push_back(sender);
+  };
+  box->OnMouseDown = later->OnMouseDown = form->OnMouseDown = panel->OnMouseDown = record;
+  const auto pressAt = [&](QPoint at) -> TObject* {
+    pressed.clear();
+    ui::Click(form.get(), at);
+    return pressed.size() == 1 ? pressed[0] : nullptr;
+  };
+
+  // Moved across the window: found at the new place and no longer at the old.
+  box->SetBounds(200, 120, 40, 30);
+  EXPECT_EQ(pressAt({220, 135}), box);
+  EXPECT_EQ(pressAt({20, 20}), form.get());
+
+  // Moved beneath the later shape, which stays on top where they overlap.
+  box->SetBounds(160, 110, 40, 30);
+  EXPECT_EQ(pressAt({170, 120}), later);
+  EXPECT_EQ(pressAt({195, 135}), box);
+  QImage shot = ui::Grab(form.get());
+  EXPECT_EQ(shot.pixelColor(175, 120), Q(clLime));
+  EXPECT_EQ(shot.pixelColor(195, 135), Q(clBlue));
+  EXPECT_EQ(shot.pixelColor(220, 135), Q(clBtnFace));
+
+  // Grown far beyond the window: found and painted everywhere, beneath the panel.
+  later->SetBounds(-500, -500, 2000, 2000);
+  EXPECT_EQ(pressAt({20, 20}), later);
+  EXPECT_EQ(pressAt({195, 135}), later);
+  EXPECT_EQ(pressAt({50, 170}), panel);
+  shot = ui::Grab(form.get());
+  EXPECT_EQ(shot.pixelColor(20, 20), Q(clLime));
+  EXPECT_EQ(shot.pixelColor(195, 135), Q(clLime));
+
+  // Hidden: the presses reach what lies beneath.
+  later->Visible = false;
+  EXPECT_EQ(pressAt({195, 135}), box);
+  EXPECT_EQ(pressAt({20, 20}), form.get());
+
+  // Moved onto the panel: found in the panel's coordinates, and no longer on the form.
+  box->Parent = panel;
+  box->SetBounds(10, 10, 40, 30);
+  EXPECT_EQ(pressAt({20, 165}), box);
+  EXPECT_EQ(pressAt({195, 135}), form.get());
+  EXPECT_EQ(ui::Grab(form.get()).pixelColor(30, 175), Q(clBlue));
+}
+
 TEST(Shape, TakesTheMouseOverItUnlessTheFormHoldsTheCapture) {
   auto form = ui::Open<ShapeForm>();
   ui::Move(form.get(), {20, 15});

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "forms/control.h"
+#include "forms/qt/painted_index.h"
 
 namespace forms::qt {
 
@@ -70,6 +71,11 @@ struct PaintedPeer : ControlPeer {
   QRect bounds;
   bool enabled = true;
   QAccessible::Id accessible = 0;
+
+  // Where the parent's index holds the control, and its place in the painting order there.
+  enum class Indexed { No, Pending, InCells, Large } indexed = Indexed::No;
+  QRect indexedBounds;
+  std::uint64_t order = 0;
 };
 
 // The control holding the mouse capture, if any.
@@ -98,6 +104,8 @@ struct Dispatch {
   static void Resized(TWinControl* control);
   // Paints the parent's painted controls that meet the area, in creation order.
   static void PaintControls(const TWinControl* parent, QPainter& painter, const QRect& area);
+  // A painted control's bounds changed: its parent finds it by the new ones from now on.
+  static void Reindex(TControl* control);
   // The top painted control that takes the mouse at a point of the parent's client area.
   static TControl* ControlAt(const TWinControl* parent, QPoint at);
   static const std::vector<TControl*>& ControlsOf(const TWinControl* parent) {
