@@ -28,12 +28,10 @@ class LabelPeer : public qt::PaintedPeer {
     const QRect area(QPoint(), bounds.size());
     painter.fillRect(area, qt::BackgroundOf(control));
     painter.setFont(qt::FontOf(control));
-    QColor ink = qt::ToQColor(control->Font->Color);
-    if (!enabled)
-      ink = control->Parent ? qt::WidgetOf(control->Parent)
-                                  ->palette()
-                                  .color(QPalette::Disabled, QPalette::WindowText)
-                            : ink;
+    // Greyed while disabled, as the style greys other disabled text.
+    const QColor ink =
+        enabled ? qt::ToQColor(control->Font->Color)
+                : qt::HostOf(control)->palette().color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(ink);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
   }
