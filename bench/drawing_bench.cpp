@@ -79,11 +79,12 @@ void RubberBandMove(benchmark::State& state) {
     form->Kep->Picture = big;
   }
   form->Show();
-  QWidget* image = forms::qt::WidgetOf(form->Kep);
-  if (!QTest::qWaitForWindowExposed(image->window())) state.SkipWithError("no window");
+  // The image has no window: the form paints it.
+  QWidget* window = forms::qt::HostOf(form->Kep);
+  if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("no window");
   QApplication::processEvents();
   PaintArea painted;
-  image->installEventFilter(&painted);
+  window->installEventFilter(&painted);
 
   const TPoint start = Point(100, 100);
   form->sbVonalClick(form.get());
