@@ -120,12 +120,11 @@ class RowDelegate : public QStyledItemDelegate {
  public:
   explicit RowDelegate(ListWidget* list) : QStyledItemDelegate(list), list_(list) {}
 
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
     const TListBox* control = ControlOf(list_);
-    const int height = control ? ListBoxAccess::Height(*control) : 0;
-    // A row the program draws spans the list whatever it holds: its text is not measured.
-    if (control && ListBoxAccess::OwnerDraw(*control)) return {0, height};
-    return {QStyledItemDelegate::sizeHint(option, index).width(), height};
+    // Every row spans the list, which never scrolls sideways: no text is measured for it, so
+    // a list does not load its font before its window shows.
+    return {0, control ? ListBoxAccess::Height(*control) : 0};
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
