@@ -10,14 +10,14 @@ pairs=${BENCH_PAIRS:-10}
 began=$(date +%s)
 
 # name|caption|client width|client height (the form's designed size less the nominal frame)|
-# whether it measures text before its window shows (labels sized to their captions)
+# whether it measures text before its window shows (a text field lays out its text when made)
 programs=(
   "sketcher|Rajzolóprogram|688|453|"
   "ballgame|Fallabda|688|453|"
   "slider|Tili-toli|449|303|"
   "watcher|Figyellek!|274|180|"
   "runaway|Mászkáló gomb|688|453|"
-  "listmover|Listadobozok|581|336|text"
+  "listmover|Listadobozok|581|336|"
   "piclist|Lista rajzzal|688|453|"
   "clicklabels|Cimkék|500|344|"
   "echoes|Foablak|397|257|text"
@@ -38,6 +38,9 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 read -r -t 10 display <&"$fifo"
 export DISPLAY=:$display
+# With no session bus libdbus would fork a helper to launch one during the measured start-up;
+# a desktop session has a bus, so here the connection is made to fail at once instead.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$build/no-session-bus}
 
 echo "eventdemos benchmarks · $(date -u '+%Y-%m-%d %H:%M UTC') · $(uname -n)"
 echo "$(nproc) cores · $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')" \
@@ -47,8 +50,8 @@ echo
 echo "1. Start-up: exec to window mapped, and resident memory then; median of $pairs"
 echo "   alternating pairs (program, baseline) after a warm-up; the budget is on the median of"
 echo "   the pairwise ratios. Baseline: a bare Qt window of the same client size; for a program"
-echo "   whose labels measure their text before the window shows, also (+ text) the same window"
-echo "   measuring and showing one line of text"
+echo "   whose text fields lay out their text before the window shows, also (+ text) the same"
+echo "   window measuring and showing one line of text"
 echo "   program         time    baseline  ratio          RSS    baseline  ratio       budget"
 startup() {
   local p=$1 caption=$2

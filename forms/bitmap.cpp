@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::unique_ptr<qt::CanvasData> CanvasOn(qt::BitmapData& bitmap) {
   auto data = std::make_unique<qt::CanvasData>();
-  data->image = &bitmap.image;
+  data->bitmap = &bitmap;
   data->changed = [&bitmap](const QRect& r) {
     if (bitmap.changed) bitmap.changed(r);
   };
@@ -102,14 +103,12 @@ void TBitmap::SetHeight(int value) {
 void TBitmap::Resize(int width, int height) {
   data_->width = std::max(0, width);
   data_->height = std::max(0, height);
-  QImage resized(data_->width, data_->height, QImage::Format_RGB32);
-  resized.fill(Qt::white);
+  // A blank bitmap stays blank, its pixels not yet made.
   if (!data_->image.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, data_->image);
+    const QImage before = std::exchange(data_->image, QImage());
+    if (QImage& after = data_->Pixels(); !after.isNull()) QPainter(&after).drawImage(0, 0, before);
   }
-  data_->image = std::move(resized);
-  if (data_->changed) data_->changed(data_->image.rect());
+  if (data_->changed) data_->changed(QRect(0, 0, data_->width, data_->height));
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName) {

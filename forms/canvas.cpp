@@ -97,9 +97,10 @@ void TCanvas::LineTo(int X, int Y) {
   QRect changed;
   auto mark = [&](int x, int y) { changed |= QRect(x, y, 1, 1); };
 
-  if (QImage* image = data_->image) {
-    RasteriseLine(from.x, from.y, X, Y, image->width(), image->height(), [&](int x, int y) {
-      QRgb* pixel = reinterpret_cast<QRgb*>(image->scanLine(y)) + x;
+  if (data_->bitmap) {
+    QImage& image = data_->bitmap->Pixels();
+    RasteriseLine(from.x, from.y, X, Y, image.width(), image.height(), [&](int x, int y) {
+      QRgb* pixel = reinterpret_cast<QRgb*>(image.scanLine(y)) + x;
       *pixel = Combine(pen, *pixel, mode);
       mark(x, y);
     });
@@ -126,8 +127,8 @@ void WithPainter(qt::CanvasData& data, Paint paint) {
     data.painter->save();
     paint(*data.painter);
     data.painter->restore();
-  } else if (data.image) {
-    QPainter painter(data.image);
+  } else if (data.bitmap && !data.bitmap->Pixels().isNull()) {
+    QPainter painter(&data.bitmap->Pixels());
     paint(painter);
   }
 }
@@ -146,7 +147,7 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
   if (!bitmap) return;
-  const QImage& image = bitmap->Data().image;
+  const QImage& image = bitmap->Data().Pixels();
   const QRect wanted = qt::ToQRect(source);
   const QRect from = wanted & image.rect();
   QImage picture = image.copy(from).convertToFormat(QImage::Format_RGB32);
@@ -185,8 +186,10 @@ void TCanvas::TextOut(int X, int Y, const std::string& text) {
 }
 
 TColor TCanvas::Pixel(int X, int Y) const {
-  if (!data_->image || !data_->image->rect().contains(X, Y)) return clBlack;
-  const QColor c = data_->image->pixelColor(X, Y);
+  const qt::BitmapData* bitmap = data_->bitmap;
+  if (!bitmap || !QRect(0, 0, bitmap->width, bitmap->height).contains(X, Y)) return clBlack;
+  if (bitmap->image.isNull()) return clWhite;
+  const QColor c = bitmap->image.pixelColor(X, Y);
   return RGB(c.red(), c.green(), c.blue());
 }
 

@@ -15,13 +15,18 @@ class ImagePeer : public qt::PaintedPeer {
 
   void Paint(QPainter& painter) override {
     if (!picture) return;
-    const QRect area = painter.clipBoundingRect().toAlignedRect() & picture->rect();
-    painter.drawImage(area.topLeft(), *picture, area);
+    const QRect area =
+        painter.clipBoundingRect().toAlignedRect() & QRect(0, 0, picture->width, picture->height);
+    // A picture not yet drawn on is white, and has no pixels to copy.
+    if (picture->image.isNull())
+      painter.fillRect(area, Qt::white);
+    else
+      painter.drawImage(area.topLeft(), picture->image, area);
   }
 
   QAccessible::Role Role() const override { return QAccessible::Graphic; }
 
-  const QImage* picture = nullptr;
+  const qt::BitmapData* picture = nullptr;
 };
 
 ImagePeer* PeerOf(const TImage* image) {
@@ -41,7 +46,7 @@ TImage::~TImage() {
 void TImage::SetPicture(TBitmap* value) {
   if (picture_) picture_->Data().changed = nullptr;
   picture_ = value;
-  PeerOf(this)->picture = picture_ ? &picture_->Data().image : nullptr;
+  PeerOf(this)->picture = picture_ ? &picture_->Data() : nullptr;
   if (picture_) {
     // Repaint only what a drawing operation changed.
     picture_->Data().changed = [this](const QRect& r) {

@@ -78,7 +78,7 @@ void TSpeedButton::SetHint(std::string value) {
 
 void TSpeedButton::UpdateIcon() {
   auto* widget = static_cast<QToolButton*>(qt::WidgetOf(this));
-  if (!glyph_ || glyph_->Data().image.isNull()) {
+  if (!glyph_ || glyph_->Data().Pixels().isNull()) {
     widget->setIcon(QIcon());
     return;
   }

@@ -10,9 +10,11 @@
 #include <forms/application.h>
 #include <forms/bitmap.h>
 #include <forms/form.h>
+#include <forms/image.h>
 #include <forms/panel.h>
 #include <forms/speedbutton.h>
 
+#include <forms/qt/canvas_data.h>
 #include <forms/qt/convert.h>
 
 #include "tests/support/ui.h"
@@ -60,6 +62,41 @@ TEST(Bitmap, NewPixelsAreWhiteAndGrowingKeepsThePicture) {
   EXPECT_EQ(bitmap->Canvas->Pixel(0, 0), clBlack);
   EXPECT_EQ(bitmap->Canvas->Pixel(1, 0), clBlack);
   EXPECT_EQ(bitmap->Canvas->Pixel(4, 1), clWhite);
+}
+
+TEST(Bitmap, BlankPictureHoldsNoPixelsUntilDrawnOnAndShowsWhite) {
+  TForm form;
+  form.SetBounds(10, 10, 208, 127);
+  auto* image = new TImage(&form);
+  image->Parent = &form;
+  image->SetBounds(0, 0, 200, 100);
+  auto* picture = new TBitmap(image);
+  picture->Width = 150;
+  picture->Height = 80;
+  image->Picture = picture;
+  form.Show();
+  ui::WaitExposed(&form);
+  EXPECT_TRUE(picture->Data().image.isNull());
+  EXPECT_EQ(picture->Canvas->Pixel(149, 79), clWhite);
+  QImage shot = ui::Grab(&form);
+  EXPECT_EQ(shot.pixelColor(149, 79), QColor(Qt::white));
+  // Beyond the picture, the window's own colour.
+  EXPECT_EQ(shot.pixelColor(160, 90), qt::ToQColor(clBtnFace));
+
+  picture->Canvas->MoveTo(10, 10);
+  picture->Canvas->LineTo(20, 10);
+  EXPECT_FALSE(picture->Data().image.isNull());
+  picture->Width = 180;
+  shot = ui::Grab(&form);
+  EXPECT_EQ(shot.pixelColor(15, 10), QColor(Qt::black));
+  EXPECT_EQ(shot.pixelColor(15, 11), QColor(Qt::white));
+  EXPECT_EQ(shot.pixelColor(170, 50), QColor(Qt::white));
+
+  // Shrunk to nothing and grown again: white once more.
+  picture->Height = 0;
+  picture->Height = 80;
+  EXPECT_EQ(picture->Canvas->Pixel(15, 10), clWhite);
+  EXPECT_EQ(ui::Grab(&form).pixelColor(15, 10), QColor(Qt::white));
 }
 
 TEST(Canvas, ZeroLengthLinePaintsNothing) {

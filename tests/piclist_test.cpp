@@ -94,7 +94,7 @@ QImage TextRow(const std::string& text, int width, TColor back, TColor ink) {
   row.Canvas->FillRect(Rect(0, 0, width, 16));
   row.Canvas->Font->Color = ink;
   row.Canvas->TextOut(20, 0, text);
-  return row.Data().image;
+  return row.Data().Pixels();
 }
 
 }  // namespace

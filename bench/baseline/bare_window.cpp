@@ -1,7 +1,7 @@
 // The baseline a window program's start-up is measured against: one bare Qt widget of the
 // same client size (WIDTH HEIGHT; 688 x 453 without them), no layer. With "text" it also shows
-// a line of text, measured before the window is shown as a label's size is: what every Qt
-// window that shows text pays for its fonts.
+// a line of text, measured before the window is shown, as a text field lays out its text when
+// it is made: what every Qt window that does so pays for its fonts.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
