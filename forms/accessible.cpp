@@ -55,6 +55,7 @@ class PaintedAccessible : public QAccessibleInterface {
     const QWidget* host = HostOf(control_);
     state.invisible = !control_->Visible || !host || !host->isVisible();
     state.disabled = !control_->Enabled;
+    Dispatch::Painted(control_)->AddState(state);
     return state;
   }
 

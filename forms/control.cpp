@@ -359,20 +359,7 @@ void TControl::SetParent(TWinControl* value) {
   QWidget* w = WidgetOf(this);
   if (w) w->setParent(parent_ ? WidgetOf(parent_) : nullptr);
   if (parent_) parent_->Insert(this);
-  if (w) {
-    // Every windowed child is in the tab list: without one, a lightweight control is on top
-    // already, and a window of many controls is not searched at every new one.
-    if (parent_ && !Windowed() && !parent_->tabList_.empty()) {
-      // Beneath the windowed siblings, above the lightweight ones made before.
-      for (TControl* sibling : parent_->controls_) {
-        if (sibling->Windowed()) {
-          w->stackUnder(WidgetOf(sibling));
-          break;
-        }
-      }
-    }
-    w->setVisible(visible_ && parent_);
-  }
+  if (w) w->setVisible(visible_ && parent_);
   Invalidate();
   if (align_ != alNone && parent_) parent_->AlignControls();
 }

@@ -22,10 +22,10 @@ class TWinControl;
 enum TAlign { alNone, alClient };
 
 // A visible component with a place in its parent's client area. Lightweight controls (shapes,
-// labels, images, speed buttons) have no window of their own: they paint in creation order and
-// always beneath the windowed controls of the same parent. Shapes, labels and images are even
-// painted by their parent. Each kind of control starts at its designed default size, so that
-// Qt never measures its contents (and loads fonts) to size it.
+// labels, images, speed buttons) have no window of their own: their parent paints them in
+// creation order, beneath its windowed controls, and hands them the mouse events over them.
+// Each kind of control starts at its designed default size, so that Qt never measures its
+// contents (and loads fonts) to size it.
 class TControl : public TComponent {
  public:
   ~TControl() override;

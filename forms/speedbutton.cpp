@@ -2,7 +2,9 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QToolButton>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QWidget>
 
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
@@ -12,42 +14,74 @@ namespace forms {
 
 namespace {
 
-class SpeedButtonWidget : public qt::Peer<QToolButton> {
+// Painted by its parent as the style paints a tool button: raised, sunken while the mouse holds
+// it down over it, and sunken for good while Down.
+class SpeedButtonPeer : public qt::PaintedPeer {
  public:
-  using Peer::Peer;
+  using PaintedPeer::PaintedPeer;
 
- protected:
-  // Qt would toggle a checked button up again; a grouped button stays down instead.
-  void nextCheckState() override { setChecked(true); }
+  void Paint(QPainter& painter) override {
+    QWidget* host = qt::HostOf(control);
+    QStyleOptionToolButton option;
+    option.initFrom(host);
+    option.rect = QRect(QPoint(), bounds.size());
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.state.setFlag(QStyle::State_Enabled, enabled && host->isEnabled());
+    const bool sunken = held && over;
+    if (sunken) option.state |= QStyle::State_Sunken;
+    if (down) option.state |= QStyle::State_On;
+    if (!sunken && !down) option.state |= QStyle::State_Raised;
+    option.subControls = QStyle::SC_ToolButton;
+    option.activeSubControls = sunken ? QStyle::SC_ToolButton : QStyle::SC_None;
+    option.features = QStyleOptionToolButton::None;
+    option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    option.icon = icon;
+    option.iconSize = iconSize;
+    host->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, host);
+  }
+
+  QAccessible::Role Role() const override { return QAccessible::Button; }
+  QString Name() const override { return hint; }
+  void AddState(QAccessible::State& state) const override {
+    state.checkable = checkable;
+    state.checked = down;
+    state.pressed = held && over;
+  }
+
+  QIcon icon;
+  QSize iconSize;
+  QString hint;
+  bool checkable = false;
+  bool down = false;
+  // The left button went down on the button and is still down; `over` while the pointer is on it.
+  bool held = false;
+  bool over = false;
 };
 
-std::unique_ptr<qt::ControlPeer> MakeSpeedButtonPeer(TControl* control) {
-  auto* widget = new SpeedButtonWidget(control);
-  widget->setFocusPolicy(Qt::NoFocus);
-  widget->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  return std::make_unique<qt::ControlPeer>(widget, widget);
+SpeedButtonPeer* PeerOf(const TSpeedButton* button) {
+  return static_cast<SpeedButtonPeer*>(qt::Dispatch::Painted(button));
 }
 
 }  // namespace
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner, MakeSpeedButtonPeer(this)) {
+TSpeedButton::TSpeedButton(TComponent* owner)
+    : TControl(owner, std::make_unique<SpeedButtonPeer>(this)) {
   SetBounds(0, 0, 23, 22);
-  auto* widget = static_cast<SpeedButtonWidget*>(qt::WidgetOf(this));
-  QObject::connect(widget, &QToolButton::clicked, [this] { qt::Dispatch::Click(this); });
 }
 
 void TSpeedButton::SetGroupIndex(int value) {
   groupIndex_ = value;
-  static_cast<QToolButton*>(qt::WidgetOf(this))->setCheckable(value > 0);
+  PeerOf(this)->checkable = value > 0;
 }
 
 bool TSpeedButton::GetDown() const {
-  return static_cast<QToolButton*>(qt::WidgetOf(this))->isChecked();
+  return PeerOf(this)->down;
 }
 
 void TSpeedButton::SetDown(bool value) {
-  if (groupIndex_ <= 0) return;
-  static_cast<QToolButton*>(qt::WidgetOf(this))->setChecked(value);
+  if (groupIndex_ <= 0 || PeerOf(this)->down == value) return;
+  PeerOf(this)->down = value;
+  Invalidate();
   if (!value || !Parent) return;
   for (int i = 0; i < Parent->ControlCount(); ++i) {
     auto* other = dynamic_cast<TSpeedButton*>(Parent->Controls(i));
@@ -55,8 +89,38 @@ void TSpeedButton::SetDown(bool value) {
   }
 }
 
+void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) {
+    SpeedButtonPeer* peer = PeerOf(this);
+    peer->held = peer->over = true;
+    Invalidate();
+  }
+  TControl::MouseDown(button, shift, x, y);
+}
+
+void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
+  SpeedButtonPeer* peer = PeerOf(this);
+  const bool over = x >= 0 && y >= 0 && x < Width && y < Height;
+  if (peer->held && over != peer->over) {
+    peer->over = over;
+    Invalidate();
+  }
+  TControl::MouseMove(shift, x, y);
+}
+
+void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  SpeedButtonPeer* peer = PeerOf(this);
+  const bool clicked = button == mbLeft && peer->held && peer->over;
+  if (button == mbLeft) {
+    peer->held = peer->over = false;
+    Invalidate();
+  }
+  TControl::MouseUp(button, shift, x, y);
+  // A release away from the button takes the press back.
+  if (clicked) Click();
+}
+
 void TSpeedButton::Click() {
-  // Qt has already put a grouped button down; the rest of its group comes up.
   if (groupIndex_ > 0) Down = true;
   TControl::Click();
 }
@@ -69,20 +133,21 @@ void TSpeedButton::SetGlyph(TBitmap* value) {
 }
 
 std::string TSpeedButton::GetHint() const {
-  return qt::ToStd(qt::WidgetOf(this)->accessibleName());
+  return qt::ToStd(PeerOf(this)->hint);
 }
 
 void TSpeedButton::SetHint(std::string value) {
-  qt::WidgetOf(this)->setAccessibleName(qt::ToQString(value));
+  PeerOf(this)->hint = qt::ToQString(value);
 }
 
 void TSpeedButton::UpdateIcon() {
-  auto* widget = static_cast<QToolButton*>(qt::WidgetOf(this));
+  SpeedButtonPeer* peer = PeerOf(this);
+  Invalidate();
   if (!glyph_ || glyph_->Data().Pixels().isNull()) {
-    widget->setIcon(QIcon());
+    peer->icon = QIcon();
     return;
   }
-  QImage picture = glyph_->Data().image.convertToFormat(QImage::Format_ARGB32);
+  QImage picture = glyph_->Data().Pixels().convertToFormat(QImage::Format_ARGB32);
   const QRgb transparent = picture.pixel(0, picture.height() - 1);
   for (int y = 0; y < picture.height(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -94,8 +159,8 @@ void TSpeedButton::UpdateIcon() {
   for (int ratio = 1; ratio <= 3; ++ratio)
     icon.addPixmap(QPixmap::fromImage(
         picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-  widget->setIcon(icon);
-  widget->setIconSize(picture.size());
+  peer->icon = icon;
+  peer->iconSize = picture.size();
 }
 
 }  // namespace forms

@@ -7,7 +7,8 @@
 
 namespace forms {
 
-// A tool button that never takes the focus. Buttons of the same parent with the same
+// A lightweight tool button, which never takes the focus; a click is a left press and release
+// over it. Buttons of the same parent with the same
 // GroupIndex (above 0) form a radio group: exactly one is down, and clicking the one already
 // down leaves it down and still fires its click.
 class TSpeedButton : public TControl {
@@ -25,6 +26,9 @@ class TSpeedButton : public TControl {
 
  protected:
   void Click() override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
  private:
   int GetGroupIndex() const { return groupIndex_; }

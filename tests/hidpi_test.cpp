@@ -95,7 +95,11 @@ TEST(HighDensity, DrawingIsOnePictureEnlargedByWholePixelsAndPointsStayLogical) 
 TEST(HighDensity, ToolGlyphIsEnlargedByWholePixels) {
   auto form = ui::Open<TfRajzolo>();
   TBitmap& glyph = *form->sbVonal->Glyph;
-  const QImage shot = Shot(ui::Widget(form->sbVonal));
+  // The tool strip paints the button: take the button's part of it.
+  const TSpeedButton* button = form->sbVonal;
+  const QRect place(button->Left * Scale, button->Top * Scale, button->Width * Scale,
+                    button->Height * Scale);
+  const QImage shot = Shot(ui::Widget(form->Panel1)).copy(place);
   // The glyph's black pixels are the only black on the button; find where the button put it.
   QRect black;
   for (int y = 0; y < shot.height(); ++y)

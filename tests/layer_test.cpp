@@ -205,6 +205,37 @@ TEST(SpeedButton, GroupKeepsExactlyOneDownAndTheDownOneStillClicks) {
   EXPECT_EQ(form->Clicks, (std::vector<int>{1, 0, 0}));
 }
 
+TEST(SpeedButton, ClicksWhenReleasedOverItselfAndShowsWhileHeldDown) {
+  auto form = ui::Open<ToolForm>();
+  const QRect place(8, 0, 30, 30);
+  const auto look = [&] { return ui::Grab(form.get()).copy(place); };
+  const QImage raised = look();
+
+  ui::Press(form.get(), {23, 15});
+  EXPECT_NE(look(), raised);
+  // Away from it the button comes up again, and a release there does not click.
+  ui::Move(form.get(), {150, 100});
+  EXPECT_EQ(look(), raised);
+  ui::Release(form.get(), {150, 100});
+  EXPECT_TRUE(form->Clicks.empty());
+  EXPECT_FALSE(form->Tool[0]->Down);
+
+  // Back over it before the release: a click.
+  ui::Press(form.get(), {23, 15});
+  ui::Move(form.get(), {150, 100});
+  ui::Move(form.get(), {20, 10});
+  ui::Release(form.get(), {20, 10});
+  EXPECT_EQ(form->Clicks, std::vector<int>{0});
+  EXPECT_TRUE(form->Tool[0]->Down);
+  EXPECT_NE(look(), raised);
+
+  // A disabled button takes no press at all.
+  form->Tool[1]->Enabled = false;
+  ui::Click(form.get(), {55, 15});
+  EXPECT_EQ(form->Clicks, std::vector<int>{0});
+  EXPECT_TRUE(form->Tool[0]->Down);
+}
+
 TEST(SpeedButton, NeverTakesTheFocus) {
   auto form = ui::Open<ToolForm>();
   ui::Click(form.get(), {23, 15});

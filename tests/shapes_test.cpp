@@ -14,6 +14,7 @@
 #include <forms/panel.h>
 #include <forms/random.h>
 #include <forms/shape.h>
+#include <forms/speedbutton.h>
 #include <forms/timer.h>
 
 #include <forms/qt/convert.h>
@@ -126,10 +127,21 @@ TEST(Shape, LaterShapesPaintOnTopAndAllBeneathWindowedControls) {
   over->SetBounds(30, 20, 100, 100);
   over->Brush->Color = clLime;
 
+  // Speed buttons are lightweight too: in creation order with the shapes.
+  auto* tool = new TSpeedButton(form.get());
+  tool->Parent = form.get();
+  tool->SetBounds(60, 50, 20, 20);
+  auto* top = new TShape(form.get());
+  top->Parent = form.get();
+  top->SetBounds(70, 60, 20, 20);
+  top->Brush->Color = clRed;
+
   const QImage shot = ui::Grab(form.get());
   EXPECT_EQ(shot.pixelColor(40, 30), Q(clLime));
   EXPECT_EQ(shot.pixelColor(20, 20), Q(clBlue));
   EXPECT_EQ(shot.pixelColor(110, 110), Q(clWhite));
+  EXPECT_NE(shot.pixelColor(65, 55), Q(clLime));
+  EXPECT_EQ(shot.pixelColor(75, 65), Q(clRed));
 }
 
 TEST(Shape, MovingOrHidingRepaintsOnlyTheOldAndTheNewRectangle) {

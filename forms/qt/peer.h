@@ -66,6 +66,7 @@ struct PaintedPeer : ControlPeer {
   virtual void Paint(QPainter& painter) = 0;
   virtual QAccessible::Role Role() const = 0;
   virtual QString Name() const { return {}; }
+  virtual void AddState(QAccessible::State&) const {}
 
   TControl* const control;
   QRect bounds;
