@@ -68,9 +68,9 @@ for entry in "${programs[@]}"; do
   fi
 done
 if [ -x "$bin/calc" ]; then
-  "$bench/startup" console "$pairs" 1.10 "$bin/calc" "$bench/three_lines" | sed 's/^/   /'
+  "$bench/startup" console "$((pairs * 3))" 1.10 "$bin/calc" "$bench/three_lines" | sed 's/^/   /'
 fi
-echo "   (calc against a C++ program that only writes three lines)"
+echo "   (calc against a C++ program that only writes three lines, $((pairs * 3)) pairs)"
 
 echo
 "$bench/drawing_bench" 2>/dev/null
