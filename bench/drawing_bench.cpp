@@ -83,13 +83,17 @@ void RubberBandMove(benchmark::State& state) {
   QWidget* window = forms::qt::HostOf(form->Kep);
   if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("no window");
   QApplication::processEvents();
-  PaintArea painted;
-  window->installEventFilter(&painted);
 
   const TPoint start = Point(100, 100);
   form->sbVonalClick(form.get());
   form->KepMouseDown(form.get(), mbLeft, {}, start.x, start.y);
-  TPoint end = start;
+  // The first drawing on a blank picture makes its pixels (48 MB at 4000 x 3000): a one-off,
+  // taken here, untimed, by a first move.
+  TPoint end = Point(200, 150);
+  form->KepMouseMove(form.get(), {}, end.x, end.y);
+  QApplication::processEvents();
+  PaintArea painted;
+  window->installEventFilter(&painted);
   long long bounds = 0, moves = 0;
   for (auto _ : state) {
     const TPoint next = Point(300 + int(moves % 40), 200 + int(moves % 30));
