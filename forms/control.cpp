@@ -271,31 +271,38 @@ TControl::~TControl() {
 
 namespace {
 
-// Moves or resizes a control; a painted one has its old and new places repainted. A label
-// that waits to measure its text keeps waiting: only its width or height asks for it.
-void Place(TControl* control, const QRect& bounds) {
-  if (QWidget* w = WidgetOf(control)) return w->setGeometry(bounds);
+// Moves or resizes a control by changing its bounds; a painted one has its old and new places
+// repainted. A label that waits to measure its text keeps waiting, unless repainting its old
+// place measures it: only its width or height asks for the measure.
+template <class Change>
+void Place(TControl* control, Change change) {
+  if (QWidget* w = WidgetOf(control)) {
+    QRect bounds = w->geometry();
+    change(bounds);
+    return w->setGeometry(bounds);
+  }
   qt::PaintedPeer* peer = qt::Dispatch::Painted(control);
-  if (peer->bounds == bounds) return;
+  QRect bounds = peer->bounds;
+  change(bounds);
+  if (bounds == peer->bounds) return;
   control->Invalidate();
+  // The repaint may have measured a label: change what it measured.
+  bounds = peer->bounds;
+  change(bounds);
   peer->bounds = bounds;
   qt::Dispatch::Reindex(control);
   control->Invalidate();
 }
 
-// The place of a control as set, without measuring anything.
-QRect Placed(const TControl* control) {
-  if (QWidget* w = WidgetOf(control)) return w->geometry();
-  return qt::Dispatch::Painted(control)->bounds;
-}
-
 }  // namespace
 
 int TControl::GetLeft() const {
-  return Placed(this).x();
+  if (QWidget* w = WidgetOf(this)) return w->x();
+  return qt::Dispatch::Painted(this)->bounds.x();
 }
 int TControl::GetTop() const {
-  return Placed(this).y();
+  if (QWidget* w = WidgetOf(this)) return w->y();
+  return qt::Dispatch::Painted(this)->bounds.y();
 }
 int TControl::GetWidth() const {
   return qt::BoundsOf(this).width();
@@ -304,18 +311,16 @@ int TControl::GetHeight() const {
   return qt::BoundsOf(this).height();
 }
 void TControl::SetLeft(int value) {
-  Place(this, Placed(this).translated(value - Left, 0));
+  Place(this, [value](QRect& r) { r.moveLeft(value); });
 }
 void TControl::SetTop(int value) {
-  Place(this, Placed(this).translated(0, value - Top));
+  Place(this, [value](QRect& r) { r.moveTop(value); });
 }
 void TControl::SetWidth(int value) {
-  const QRect r = Placed(this);
-  Place(this, QRect(r.topLeft(), QSize(std::max(0, value), r.height())));
+  Place(this, [value](QRect& r) { r.setWidth(std::max(0, value)); });
 }
 void TControl::SetHeight(int value) {
-  const QRect r = Placed(this);
-  Place(this, QRect(r.topLeft(), QSize(r.width(), std::max(0, value))));
+  Place(this, [value](QRect& r) { r.setHeight(std::max(0, value)); });
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -476,7 +481,7 @@ void TWinControl::KeyDown(Word& key, TShiftState shift) {
 void TWinControl::AlignControls() {
   const QWidget* w = WidgetOf(this);
   for (TControl* child : controls_)
-    if (child->align_ == alClient) Place(child, w->contentsRect());
+    if (child->align_ == alClient) Place(child, [w](QRect& r) { r = w->contentsRect(); });
 }
 
 void TWinControl::UpdateTabOrder() {

@@ -203,6 +203,24 @@ TEST(Label, SizesItselfToItsTextAndFontWhileAutoSizeIsOn) {
   EXPECT_EQ(label->Width, 30);
 }
 
+TEST(Label, MovedAsItsWindowShowsKeepsTheSizeOfItsText) {
+  auto form = std::make_unique<LabelForm>();
+  auto* label = new TLabel(form.get());
+  label->Parent = form.get();
+  label->Caption = "Bal lista";
+  label->OnMouseDown = form->Text->OnMouseDown;
+  form->Show();
+  // Before anything is painted: the label has not measured its caption yet.
+  label->Left = 40;
+  label->Top = 150;
+  ui::WaitExposed(form.get());
+  EXPECT_GT(label->Width, 20);
+  EXPECT_GE(label->Height, 11);
+  ui::Click(form.get(), {45, 155});
+  ASSERT_EQ(form->Presses.size(), 1u);
+  EXPECT_EQ(form->Presses[0].sender, label);
+}
+
 TEST(Label, TakesThePressesOverWhatItsNewTextCovers) {
   auto form = ui::Open<LabelForm>();
   auto* label = new TLabel(form.get());
