@@ -89,10 +89,13 @@ class ContainerAccessible : public QAccessibleWidget {
     return QAccessibleWidget::indexOfChild(child);
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
-    if (QWidget* w = widget()->childAt(at)) return QAccessible::queryAccessibleInterface(w);
-    if (TControl* c = Dispatch::ControlAt(control_, at)) return AccessibleOf(c);
-    return nullptr;
+    // The windowed controls lie above the painted ones.
+    for (int i = 0, widgets = QAccessibleWidget::childCount(); i < widgets; ++i) {
+      QAccessibleInterface* child = QAccessibleWidget::child(i);
+      if (child && !child->state().invisible && child->rect().contains(x, y)) return child;
+    }
+    const TControl* c = Dispatch::ControlAt(control_, widget()->mapFromGlobal(QPoint(x, y)));
+    return c ? AccessibleOf(c) : nullptr;
   }
 
  private:

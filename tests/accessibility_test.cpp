@@ -83,6 +83,8 @@ TEST(Accessibility, WindowsAndControlsAreNamedByTheirCaptionOrText) {
   EXPECT_EQ(window->child(at), label);
   const QPoint middle = label->rect().center();
   EXPECT_EQ(window->childAt(middle.x(), middle.y()), label);
+  const QPoint onButton = Accessible(form->bGomb)->rect().center();
+  EXPECT_EQ(window->childAt(onButton.x(), onButton.y()), Accessible(form->bGomb));
 
   // Names follow the captions a program changes at run time.
   form->Caption = "Új cím";
