@@ -132,6 +132,15 @@ QRect BoundsOf(const TControl* control) {
 // The painted control that took the press of the buttons now down, if one did.
 TControl* pressedControl = nullptr;
 bool pressing = false;
+// The painted control under the pointer while no button is down.
+TControl* hoveredControl = nullptr;
+
+void Hover(TControl* control) {
+  if (control == hoveredControl) return;
+  if (hoveredControl) Dispatch::Painted(hoveredControl)->Hover(false);
+  hoveredControl = control;
+  if (control) Dispatch::Painted(control)->Hover(true);
+}
 
 }  // namespace
 
@@ -195,6 +204,7 @@ void Dispatch::Mouse(TControl* control, QWidget* source, QMouseEvent* e) {
       pressing = false;
       pressedControl = nullptr;
     }
+    if (!pressing) Hover(lastRelease ? ControlAt(parent, e->position().toPoint()) : painted);
   }
   if (captureControl && captureControl != target) {
     QWidget* holder = HostOf(captureControl);
@@ -223,6 +233,10 @@ void Dispatch::Mouse(TControl* control, QWidget* source, QMouseEvent* e) {
         break;
     }
   });
+}
+
+void Dispatch::Leave(TWinControl* control) {
+  if (hoveredControl && hoveredControl->parent_ == control) Hover(nullptr);
 }
 
 bool Dispatch::Key(TWinControl* control, QKeyEvent* e) {
@@ -261,6 +275,7 @@ TControl::TControl(TComponent* owner, std::unique_ptr<qt::ControlPeer> peer)
 TControl::~TControl() {
   if (captureControl == this) captureControl = nullptr;
   if (qt::pressedControl == this) qt::pressedControl = nullptr;
+  if (qt::hoveredControl == this) qt::hoveredControl = nullptr;
   Invalidate();
   if (parent_) parent_->Remove(this);
   if (QWidget* w = peer_->widget) {

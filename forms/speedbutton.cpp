@@ -14,8 +14,8 @@ namespace forms {
 
 namespace {
 
-// Painted by its parent as the style paints a tool button: raised, sunken while the mouse holds
-// it down over it, and sunken for good while Down.
+// Painted by its parent as the style paints a tool button: raised, lit while the pointer is on
+// it, sunken while the mouse holds it down over it, and sunken for good while Down.
 class SpeedButtonPeer : public qt::PaintedPeer {
  public:
   using PaintedPeer::PaintedPeer;
@@ -27,6 +27,8 @@ class SpeedButtonPeer : public qt::PaintedPeer {
     option.rect = QRect(QPoint(), bounds.size());
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     option.state.setFlag(QStyle::State_Enabled, enabled && host->isEnabled());
+    // Held down, it is lit only while the pointer is back on it.
+    if (hovered && enabled && (!held || over)) option.state |= QStyle::State_MouseOver;
     const bool sunken = held && over;
     if (sunken) option.state |= QStyle::State_Sunken;
     if (down) option.state |= QStyle::State_On;
@@ -48,8 +50,14 @@ class SpeedButtonPeer : public qt::PaintedPeer {
     state.pressed = held && over;
   }
 
+  void Hover(bool on) override {
+    hovered = on;
+    control->Invalidate();
+  }
+
   QIcon icon;
   QSize iconSize;
+  bool hovered = false;
   QString hint;
   bool checkable = false;
   bool down = false;

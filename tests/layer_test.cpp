@@ -205,12 +205,20 @@ TEST(SpeedButton, GroupKeepsExactlyOneDownAndTheDownOneStillClicks) {
   EXPECT_EQ(form->Clicks, (std::vector<int>{1, 0, 0}));
 }
 
-TEST(SpeedButton, ClicksWhenReleasedOverItselfAndShowsWhileHeldDown) {
+TEST(SpeedButton, ClicksWhenReleasedOverItselfAndShowsWhereThePointerIs) {
   auto form = ui::Open<ToolForm>();
   const QRect place(8, 0, 30, 30);
   const auto look = [&] { return ui::Grab(form.get()).copy(place); };
+  ui::Move(form.get(), {150, 100});
   const QImage raised = look();
+  // Lit while the pointer is on it.
+  ui::Move(form.get(), {23, 15});
+  const QImage lit = look();
+  EXPECT_NE(lit, raised);
+  ui::Move(form.get(), {150, 100});
+  EXPECT_EQ(look(), raised);
 
+  ui::Move(form.get(), {23, 15});
   ui::Press(form.get(), {23, 15});
   EXPECT_NE(look(), raised);
   // Away from it the button comes up again, and a release there does not click.

@@ -67,6 +67,8 @@ struct PaintedPeer : ControlPeer {
   virtual QAccessible::Role Role() const = 0;
   virtual QString Name() const { return {}; }
   virtual void AddState(QAccessible::State&) const {}
+  // The pointer came onto the control, or left it, with no button down.
+  virtual void Hover(bool) {}
 
   TControl* const control;
   QRect bounds;
@@ -103,6 +105,8 @@ struct Dispatch {
   static void FocusOut(TWinControl* control, QFocusEvent* e);
   static void Click(TControl* control);
   static void Resized(TWinControl* control);
+  // The pointer left the control's widget.
+  static void Leave(TWinControl* control);
   // Paints the parent's painted controls that meet the area, in creation order.
   static void PaintControls(const TWinControl* parent, QPainter& painter, const QRect& area);
   // A painted control's bounds changed: its parent finds it by the new ones from now on.
@@ -161,6 +165,10 @@ class Peer : public Base, public PeerLink {
   void focusOutEvent(QFocusEvent* e) override {
     Base::focusOutEvent(e);
     if (auto* w = dynamic_cast<TWinControl*>(control)) Dispatch::FocusOut(w, e);
+  }
+  void leaveEvent(QEvent* e) override {
+    Base::leaveEvent(e);
+    if (auto* w = dynamic_cast<TWinControl*>(control)) Dispatch::Leave(w);
   }
   void resizeEvent(QResizeEvent* e) override {
     Base::resizeEvent(e);
