@@ -91,10 +91,6 @@ Word VirtualKey(const QKeyEvent* e) {
 
 namespace qt {
 
-TControl* CaptureControl() {
-  return captureControl;
-}
-
 QWidget* HostOf(const TControl* control) {
   if (QWidget* w = WidgetOf(control)) return w;
   const TWinControl* parent = control->Parent;

@@ -81,9 +81,6 @@ struct PaintedPeer : ControlPeer {
   std::uint64_t order = 0;
 };
 
-// The control holding the mouse capture, if any.
-TControl* CaptureControl();
-
 // The widget that shows the control: its own, or for a painted control its parent's; none
 // while a painted control has no parent.
 QWidget* HostOf(const TControl* control);
