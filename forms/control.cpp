@@ -142,7 +142,7 @@ void Hover(TControl* control) {
 
 void Dispatch::Reindex(TControl* control) {
   const TWinControl* parent = control->Parent;
-  if (parent && parent->index_) parent->index_->Add(control);
+  if (parent && parent->index_) parent->index_->Moved(control);
 }
 
 void Dispatch::PaintControls(const TWinControl* parent, QPainter& painter, const QRect& area) {
@@ -393,8 +393,6 @@ void TControl::SetColor(TColor value) {
   QPalette palette = w->palette();
   palette.setColor(w->backgroundRole(), qt::ToQColor(value));
   w->setPalette(palette);
-  // The painted controls that show their parent's colour follow it.
-  w->update();
 }
 
 bool TControl::GetMouseCapture() const {
@@ -502,10 +500,9 @@ void TWinControl::UpdateTabOrder() {
 
 void TWinControl::Insert(TControl* control) {
   controls_.push_back(control);
-  if (qt::PaintedPeer* peer = control->peer_->painted) {
+  if (control->peer_->painted) {
     if (!index_) index_ = std::make_unique<qt::PaintedIndex>();
-    peer->order = 0;
-    index_->Add(control);
+    index_->Insert(control);
   }
   if (control->Windowed()) {
     tabList_.push_back(static_cast<TWinControl*>(control));

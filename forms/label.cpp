@@ -39,11 +39,11 @@ class LabelPeer : public qt::PaintedPeer {
   QAccessible::Role Role() const override { return QAccessible::StaticText; }
   QString Name() const override { return text; }
 
-  // Sizes the label to its text while AutoSize is on. Repainting measures at once where the
-  // window shows; before, the size waits to be needed.
+  // Sizes the label to its text while AutoSize is on, once its old place is repainted.
+  // Repainting the new place measures at once where the window shows; before, the size waits
+  // to be needed.
   void Refit(TControl* label) {
     if (!autoSize) return;
-    label->Invalidate();
     fitPending = true;
     qt::Dispatch::Reindex(label);
     label->Invalidate();
@@ -68,7 +68,7 @@ std::string TLabel::GetCaption() const {
 
 void TLabel::SetCaption(std::string value) {
   PeerOf(this)->text = qt::ToQString(value);
-  // A label of fixed size shows the new text in its place.
+  // The old place is repainted, with the new text if the size is fixed.
   Invalidate();
   PeerOf(this)->Refit(this);
 }
@@ -83,6 +83,7 @@ void TLabel::SetAutoSize(bool value) {
   if (!value) peer->Bounds();
   peer->autoSize = value;
   peer->fitPending = false;
+  Invalidate();
   peer->Refit(this);
 }
 

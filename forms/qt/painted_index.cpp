@@ -6,12 +6,15 @@
 
 namespace forms::qt {
 
-void PaintedIndex::Add(TControl* control) {
+void PaintedIndex::Insert(TControl* control) {
+  // A control new to the parent paints above the ones before it.
+  Dispatch::Painted(control)->order = ++next_;
+  Moved(control);
+}
+
+void PaintedIndex::Moved(TControl* control) {
   Remove(control);
-  PaintedPeer* peer = Dispatch::Painted(control);
-  // A control made anew paints above the ones before it.
-  if (peer->order == 0) peer->order = ++next_;
-  peer->indexed = PaintedPeer::Indexed::Pending;
+  Dispatch::Painted(control)->indexed = PaintedPeer::Indexed::Pending;
   pending_.push_back(control);
 }
 

@@ -16,8 +16,9 @@ namespace forms::qt {
 // press or a small repaint looks only at the controls near it, however many the parent holds.
 class PaintedIndex {
  public:
-  // A control that is new to the parent, or moved, or resized: indexed at the next look-up.
-  void Add(TControl* control);
+  // A control new to the parent, and one moved or resized: indexed at the next look-up.
+  void Insert(TControl* control);
+  void Moved(TControl* control);
   void Remove(TControl* control);
   // The controls whose bounds may meet the area, in creation order; false when the area is so
   // wide that looking at every control costs less.
