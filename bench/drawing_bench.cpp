@@ -14,7 +14,6 @@
 
 #include <forms/application.h>
 #include <forms/bitmap.h>
-#include <forms/qt/peer.h>
 
 #include "bench/table.h"
 #include "uRajzolo.h"
@@ -80,7 +79,7 @@ void RubberBandMove(benchmark::State& state) {
   }
   form->Show();
   // The image has no window: the form paints it.
-  QWidget* window = forms::qt::HostOf(form->Kep);
+  QWidget* window = bench::WindowTitled(form->Caption);
   if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("no window");
   QApplication::processEvents();
 

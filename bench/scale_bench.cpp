@@ -12,8 +12,6 @@
 
 #include <forms/application.h>
 #include <forms/label.h>
-#include <forms/qt/peer.h>
-#include <forms/qt/timer_data.h>
 
 #include "bench/table.h"
 #include "uLabda.h"
@@ -22,7 +20,7 @@
 namespace {
 
 QWindow* WindowOf(TForm* form) {
-  return forms::qt::WidgetOf(form)->windowHandle();
+  return bench::WindowTitled(form->Caption)->windowHandle();
 }
 
 template <class T>
@@ -82,15 +80,13 @@ void BallTick(benchmark::State& state) {
     shape->Visible = standing++ < state.range(0);
   }
   QApplication::processEvents();
-  // timeout() is a private signal: only its own object, or the meta-object, can emit it.
-  QTimer* timer = &form->Idozito->Data().timer;
   for (auto _ : state) {
     state.PauseTiming();
     form->Labda->Left = 300;
     form->Labda->Top = 200;
     QApplication::processEvents();
     state.ResumeTiming();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    form->IdozitoTimer(form->Idozito);
     QApplication::processEvents();
   }
   if (form->Labda->Left == 300 && form->Labda->Top == 200) state.SkipWithError("the ball stood");

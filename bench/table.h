@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -16,6 +18,14 @@
 #include <forms/application.h>
 
 namespace bench {
+
+// The window with this exact title: the benchmarks, like the programs, see forms only through
+// the public headers, and find a form's window as the window system does.
+inline QWidget* WindowTitled(const std::string& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == QString::fromStdString(title)) return w;
+  return nullptr;
+}
 
 class Medians final : public benchmark::BenchmarkReporter {
  public:

@@ -5,33 +5,35 @@
 #include <QAccessibleWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "forms/form.h"
 #include "forms/panel.h"
+#include "forms/qt/painted_index.h"
 #include "forms/qt/peer.h"
 
 namespace forms::qt {
 
 namespace {
 
-std::vector<TControl*> PaintedChildren(const TWinControl* parent) {
-  std::vector<TControl*> painted;
-  for (TControl* c : Dispatch::ControlsOf(parent))
-    if (Dispatch::Painted(c)) painted.push_back(c);
-  return painted;
+const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
+  return WidgetPeer::Of(*parent).Painted().All();
 }
 
 class PaintedAccessible : public QAccessibleInterface {
  public:
-  explicit PaintedAccessible(TControl* control) : control_(control) {}
+  explicit PaintedAccessible(PaintedPeer& control) : control_(control) {}
+
+  PaintedPeer& Control() const { return control_; }
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override {
-    const QWidget* host = HostOf(control_);
+    const QWidget* host = control_.Host();
     return host ? host->window()->windowHandle() : nullptr;
   }
   QAccessibleInterface* parent() const override {
-    QWidget* host = HostOf(control_);
+    QWidget* host = control_.Host();
     return host ? QAccessible::queryAccessibleInterface(host) : nullptr;
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -40,27 +42,26 @@ class PaintedAccessible : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? Dispatch::Painted(control_)->Name() : QString();
+    return t == QAccessible::Name ? control_.Name() : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    const QWidget* host = HostOf(control_);
+    const QWidget* host = control_.Host();
     if (!host) return {};
-    const QRect bounds = Dispatch::Painted(control_)->Bounds();
-    return bounds.translated(host->mapToGlobal(QPoint()));
+    return control_.Bounds().translated(host->mapToGlobal(QPoint()));
   }
-  QAccessible::Role role() const override { return Dispatch::Painted(control_)->Role(); }
+  QAccessible::Role role() const override { return control_.Role(); }
   QAccessible::State state() const override {
     QAccessible::State state;
-    const QWidget* host = HostOf(control_);
-    state.invisible = !control_->Visible || !host || !host->isVisible();
-    state.disabled = !control_->Enabled;
-    Dispatch::Painted(control_)->AddState(state);
+    const QWidget* host = control_.Host();
+    state.invisible = !control_.Shown() || !host || !host->isVisible();
+    state.disabled = !control_.Enabled();
+    control_.AddState(state);
     return state;
   }
 
  private:
-  TControl* control_;
+  PaintedPeer& control_;
 };
 
 // A form's or a panel's interface: its widgets first, then its painted controls.
@@ -75,17 +76,17 @@ class ContainerAccessible : public QAccessibleWidget {
   QAccessibleInterface* child(int index) const override {
     const int widgets = QAccessibleWidget::childCount();
     if (index < widgets) return QAccessibleWidget::child(index);
-    const auto painted = PaintedChildren(control_);
+    const auto& painted = PaintedChildren(control_);
     const auto at = std::size_t(index - widgets);
-    return at < painted.size() ? AccessibleOf(painted[at]) : nullptr;
+    return at < painted.size() ? painted[at]->Accessible() : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const int widgets = QAccessibleWidget::childCount();
-    const auto painted = PaintedChildren(control_);
-    for (std::size_t i = 0; i < painted.size(); ++i)
-      if (Dispatch::Painted(painted[i])->accessible &&
-          QAccessible::accessibleInterface(Dispatch::Painted(painted[i])->accessible) == child)
-        return widgets + int(i);
+    if (const auto* own = dynamic_cast<const PaintedAccessible*>(child)) {
+      const auto& painted = PaintedChildren(control_);
+      const auto at = std::find(painted.begin(), painted.end(), &own->Control());
+      if (at != painted.end()) return widgets + int(at - painted.begin());
+    }
     return QAccessibleWidget::indexOfChild(child);
   }
   QAccessibleInterface* childAt(int x, int y) const override {
@@ -94,8 +95,8 @@ class ContainerAccessible : public QAccessibleWidget {
       QAccessibleInterface* child = QAccessibleWidget::child(i);
       if (child && !child->state().invisible && child->rect().contains(x, y)) return child;
     }
-    const TControl* c = Dispatch::ControlAt(control_, widget()->mapFromGlobal(QPoint(x, y)));
-    return c ? AccessibleOf(c) : nullptr;
+    PaintedPeer* c = Router::ControlAt(*control_, widget()->mapFromGlobal(QPoint(x, y)));
+    return c ? c->Accessible() : nullptr;
   }
 
  private:
@@ -121,14 +122,10 @@ void InstallAccessibility() {
   (void)installed;
 }
 
-QAccessibleInterface* AccessibleOf(const TControl* control) {
-  if (QWidget* w = WidgetOf(control)) return QAccessible::queryAccessibleInterface(w);
-  PaintedPeer* peer = Dispatch::Painted(control);
-  if (!peer->accessible) {
-    peer->accessible =
-        QAccessible::registerAccessibleInterface(new PaintedAccessible(peer->control));
-  }
-  return QAccessible::accessibleInterface(peer->accessible);
+QAccessibleInterface* PaintedPeer::Accessible() {
+  if (!accessible_)
+    accessible_ = QAccessible::registerAccessibleInterface(new PaintedAccessible(*this));
+  return QAccessible::accessibleInterface(accessible_);
 }
 
 }  // namespace forms::qt

@@ -16,7 +16,7 @@ namespace forms {
 
 namespace {
 
-std::string title;
+// Qt's message handler is one plain function for the process: what it needs is here.
 std::string programName;
 QtMessageHandler previousHandler = nullptr;
 
@@ -61,9 +61,8 @@ std::string ApplicationTitle(const std::string& executablePath) {
 }
 
 std::string ApplicationTitle() {
-  if (title.empty() && QCoreApplication::instance())
-    return ApplicationTitle(qt::ToStd(QCoreApplication::applicationFilePath()));
-  return title;
+  if (!QCoreApplication::instance()) return {};
+  return ApplicationTitle(qt::ToStd(QCoreApplication::applicationFilePath()));
 }
 
 void ShowMessage(const std::string& text) {
@@ -73,7 +72,6 @@ void ShowMessage(const std::string& text) {
 Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::ApplicationData>()) {
   const std::string path = argc > 0 ? argv[0] : "";
   programName = QFileInfo(qt::ToQString(path)).fileName().toStdString();
-  title = ApplicationTitle(path);
 
   previousHandler = qInstallMessageHandler(StartUpMessages);
   data_->app = std::make_unique<QApplication>(argc, argv);
@@ -92,18 +90,28 @@ Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::Ap
 Application::~Application() {
   while (!forms_.empty())
     forms_.pop_back();
+  // The windows of the freed forms go with the event loop's next turn, which is now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Application::Add(std::unique_ptr<TForm> form) {
-  if (!qt::mainForm) qt::mainForm = form.get();
   TForm* created = form.get();
+  if (!mainForm_) {
+    mainForm_ = created;
+    qt::FormWidget::Of(*created).endsProgram = true;
+  }
   forms_.push_back(std::move(form));
   created->DoCreate();
 }
 
 int Application::Run() {
-  if (qt::mainForm) qt::mainForm->Show();
+  if (!mainForm_) return 1;
+  mainForm_->Show();
   return QApplication::exec();
+}
+
+void Application::HandleException(const std::exception* error) {
+  qt::ShowException(error);
 }
 
 }  // namespace forms

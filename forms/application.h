@@ -20,21 +20,34 @@ class Application {
   Application(const Application&) = delete;
   ~Application();
 
+  // Makes a form and runs its creation handler. An error that escapes the form's constructor
+  // is shown in the error box, as one from the creation handler is, and leaves no form.
   template <class T>
   void CreateForm(T*& reference) {
-    auto form = std::make_unique<T>();
-    reference = form.get();
-    Add(std::move(form));
+    try {
+      auto form = std::make_unique<T>();
+      reference = form.get();
+      Add(std::move(form));
+    } catch (const std::exception& e) {
+      HandleException(&e);
+    } catch (...) {
+      HandleException(nullptr);
+    }
   }
 
-  // Shows the main form and runs the event loop; the result is the program's exit status.
+  // Shows the main form and runs the event loop; the result is the program's exit status, 1
+  // when no main form could be made.
   int Run();
+
+  // Shows the error box for an error that no handler caught.
+  void HandleException(const std::exception* error);
 
  private:
   void Add(std::unique_ptr<TForm> form);
 
   std::unique_ptr<qt::ApplicationData> data_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
 };
 
 // The executable's file name without folder and extension, the first letter as it stands and

@@ -16,15 +16,6 @@ namespace forms {
 
 namespace {
 
-std::unique_ptr<qt::CanvasData> CanvasOn(qt::BitmapData& bitmap) {
-  auto data = std::make_unique<qt::CanvasData>();
-  data->bitmap = &bitmap;
-  data->changed = [&bitmap](const QRect& r) {
-    if (bitmap.changed) bitmap.changed(r);
-  };
-  return data;
-}
-
 // What a bitmap file may claim, checked before any memory is taken for its pixels.
 constexpr qint64 MaxSide = 16384;
 constexpr qint64 MaxPixels = qint64(1) << 25;  // 128 MiB at 32 bits a pixel
@@ -83,9 +74,14 @@ bool WholeBitmap(const QByteArray& head, qint64 fileSize) {
 TBitmap::TBitmap(TComponent* owner)
     : TComponent(owner),
       data_(std::make_unique<qt::BitmapData>()),
-      Canvas(std::make_unique<TCanvas>(CanvasOn(*data_))) {}
+      Canvas(std::make_unique<TCanvas>()) {
+  qt::CanvasData::Of(*Canvas).bitmap = data_.get();
+}
 
-TBitmap::~TBitmap() = default;
+TBitmap::~TBitmap() {
+  for (qt::BitmapViewer* viewer : std::vector(data_->viewers))
+    viewer->PictureFreed();
+}
 
 int TBitmap::GetWidth() const {
   return data_->width;
@@ -108,7 +104,7 @@ void TBitmap::Resize(int width, int height) {
     const QImage before = std::exchange(data_->image, QImage());
     if (QImage& after = data_->Pixels(); !after.isNull()) QPainter(&after).drawImage(0, 0, before);
   }
-  if (data_->changed) data_->changed(QRect(0, 0, data_->width, data_->height));
+  data_->Changed(QRect(0, 0, data_->width, data_->height));
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
@@ -125,7 +121,7 @@ void TBitmap::LoadFromFile(const std::string& fileName) {
   data_->image = image.convertToFormat(QImage::Format_RGB32);
   data_->width = data_->image.width();
   data_->height = data_->image.height();
-  if (data_->changed) data_->changed(data_->image.rect());
+  data_->Changed(data_->image.rect());
 }
 
 }  // namespace forms

@@ -31,9 +31,10 @@ class TBitmap : public TComponent {
   // stays as it was.
   void LoadFromFile(const std::string& FileName);
 
-  qt::BitmapData& Data() const { return *data_; }
-
  private:
+  // The pixels and who shows them.
+  friend struct qt::BitmapData;
+
   int GetWidth() const;
   void SetWidth(int value);
   int GetHeight() const;

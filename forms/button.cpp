@@ -9,26 +9,30 @@ namespace forms {
 
 namespace {
 
-std::unique_ptr<qt::ControlPeer> MakeButtonPeer(TControl* control) {
-  auto* widget = new qt::Peer<QPushButton>(control);
-  widget->setAutoDefault(false);
-  return std::make_unique<qt::ControlPeer>(widget, widget);
+using ButtonWidget = qt::PeerWidget<QPushButton>;
+
+QPushButton& WidgetOf(const TButton* button) {
+  return qt::WidgetOf<ButtonWidget>(*button);
 }
 
 }  // namespace
 
-TButton::TButton(TComponent* owner) : TWinControl(owner, MakeButtonPeer(this)) {
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+  auto& widget = qt::MakePeer<ButtonWidget>(*this);
+  widget.setAutoDefault(false);
+  // Through the widget's link: the button may be gone by the time its widget clicks.
+  QObject::connect(&widget, &QPushButton::clicked, [&widget] {
+    if (widget.control) qt::Router::Click(*widget.control);
+  });
   SetBounds(0, 0, 75, 25);
-  QObject::connect(static_cast<QPushButton*>(qt::WidgetOf(this)), &QPushButton::clicked,
-                   [this] { qt::Dispatch::Click(this); });
 }
 
 std::string TButton::GetCaption() const {
-  return qt::ToStd(static_cast<QPushButton*>(qt::WidgetOf(this))->text());
+  return qt::ToStd(WidgetOf(this).text());
 }
 
 void TButton::SetCaption(std::string value) {
-  static_cast<QPushButton*>(qt::WidgetOf(this))->setText(qt::ToQString(value));
+  WidgetOf(this).setText(qt::ToQString(value));
 }
 
 }  // namespace forms

@@ -40,7 +40,9 @@ void RasteriseLine(int x0, int y0, int x1, int y1, int width, int height, Plot p
     last = std::min(last, major0);
   }
   for (long long i = first; i <= last; ++i) {
-    const long long minor = minor0 + minorStep * ((2 * i * minorDelta + steps) / (2 * steps));
+    // 128 bits: from one end of the int range to the other, i · minor passes 2^63.
+    const auto offset = (2 * __int128(i) * minorDelta + steps) / (2 * __int128(steps));
+    const long long minor = minor0 + minorStep * (long long)offset;
     if (minor < 0 || minor >= minorLimit) continue;
     const long long major = major0 + majorStep * i;
     if (xMajor)
@@ -77,11 +79,11 @@ void TBrush::SetColor(TColor value) {
   if (OnChange) OnChange();
 }
 
-TCanvas::TCanvas(std::unique_ptr<qt::CanvasData> data)
+TCanvas::TCanvas()
     : Pen(std::make_unique<TPen>()),
       Brush(std::make_unique<TBrush>()),
       Font(std::make_unique<TFont>()),
-      data_(std::move(data)) {}
+      data_(std::make_unique<qt::CanvasData>()) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -115,7 +117,7 @@ void TCanvas::LineTo(int X, int Y) {
     });
     painter->restore();
   }
-  if (!changed.isEmpty() && data_->changed) data_->changed(changed);
+  data_->Changed(changed);
 }
 
 namespace {
@@ -133,21 +135,17 @@ void WithPainter(qt::CanvasData& data, Paint paint) {
   }
 }
 
-void Changed(qt::CanvasData& data, const QRect& rect) {
-  if (!rect.isEmpty() && data.changed) data.changed(rect);
-}
-
 }  // namespace
 
 void TCanvas::FillRect(const TRect& rect) {
   const QRect r = qt::ToQRect(rect);
   WithPainter(*data_, [&](QPainter& p) { p.fillRect(r, qt::ToQColor(Brush->Color)); });
-  Changed(*data_, r);
+  data_->Changed(r);
 }
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
   if (!bitmap) return;
-  const QImage& image = bitmap->Data().Pixels();
+  const QImage& image = qt::BitmapData::Of(*bitmap).Pixels();
   const QRect wanted = qt::ToQRect(source);
   const QRect from = wanted & image.rect();
   QImage picture = image.copy(from).convertToFormat(QImage::Format_RGB32);
@@ -167,7 +165,7 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source,
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(at, picture);
   });
-  Changed(*data_, target);
+  data_->Changed(target);
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& text) {
@@ -182,7 +180,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& text) {
     p.drawText(X, Y + metrics.ascent(), s);
   });
   penPos_ = {box.right() + 1, Y};
-  Changed(*data_, box);
+  data_->Changed(box);
 }
 
 TColor TCanvas::Pixel(int X, int Y) const {

@@ -66,7 +66,7 @@ class TBrush {
 // unpainted, so that joined lines never paint a pixel twice.
 class TCanvas {
  public:
-  explicit TCanvas(std::unique_ptr<qt::CanvasData> data);
+  TCanvas();
   TCanvas(const TCanvas&) = delete;
   ~TCanvas();
 
@@ -85,9 +85,9 @@ class TCanvas {
   void TextOut(int X, int Y, const std::string& Text);
   TColor Pixel(int X, int Y) const;
 
-  qt::CanvasData& Data() const { return *data_; }
-
  private:
+  // What the canvas draws on, which its owner sets.
+  friend struct qt::CanvasData;
   std::unique_ptr<qt::CanvasData> data_;
   TPoint penPos_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "forms/types.h"
@@ -17,6 +18,18 @@ class TComponent : public TObject {
 
   TComponent* const Owner;
 
+  // Tells whether a component still exists. Any handler may free any component, its own
+  // sender included, so code that goes on after calling a handler asks this first.
+  class Alive {
+   public:
+    explicit Alive(const TComponent* component)
+        : life_(component ? component->life_ : std::weak_ptr<const bool>()) {}
+    explicit operator bool() const { return !life_.expired(); }
+
+   private:
+    std::weak_ptr<const bool> life_;
+  };
+
   int ComponentCount() const { return int(components_.size()); }
   TComponent* Components(int index) const { return components_.at(index); }
 
@@ -30,6 +43,7 @@ class TComponent : public TObject {
  private:
   std::vector<TComponent*> components_;
   bool destroying_ = false;
+  const std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace forms

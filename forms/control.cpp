@@ -1,325 +1,52 @@
 #include "forms/control.h"
 
-#include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 
 #include "forms/qt/convert.h"
 #include "forms/qt/peer.h"
+#include "forms/qt/router.h"
 
 namespace forms {
 
-namespace {
+using qt::ControlPeer;
+using qt::WidgetPeer;
 
-using qt::WidgetOf;
-
-TControl* captureControl = nullptr;
-
-TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
-  unsigned flags = 0;
-  if (keys & Qt::ShiftModifier) flags |= ssShift;
-  if (keys & Qt::AltModifier) flags |= ssAlt;
-  if (keys & Qt::ControlModifier) flags |= ssCtrl;
-  if (buttons & Qt::LeftButton) flags |= ssLeft;
-  if (buttons & Qt::RightButton) flags |= ssRight;
-  if (buttons & Qt::MiddleButton) flags |= ssMiddle;
-  return {flags};
-}
-
-TMouseButton ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::RightButton:
-      return mbRight;
-    case Qt::MiddleButton:
-      return mbMiddle;
-    default:
-      return mbLeft;
-  }
-}
-
-// The virtual key code of a Qt key, as the windowing system numbers its keys.
-Word VirtualKey(const QKeyEvent* e) {
-  const int key = e->key();
-  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-    return Word(key);
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return Word(VK_F1 + (key - Qt::Key_F1));
-  switch (key) {
-    case Qt::Key_Backspace:
-      return VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK_RETURN;
-    case Qt::Key_Shift:
-      return VK_SHIFT;
-    case Qt::Key_Control:
-      return VK_CONTROL;
-    case Qt::Key_Alt:
-      return VK_MENU;
-    case Qt::Key_Escape:
-      return VK_ESCAPE;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_PageUp:
-      return VK_PRIOR;
-    case Qt::Key_PageDown:
-      return VK_NEXT;
-    case Qt::Key_End:
-      return VK_END;
-    case Qt::Key_Home:
-      return VK_HOME;
-    case Qt::Key_Left:
-      return VK_LEFT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Right:
-      return VK_RIGHT;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    case Qt::Key_Insert:
-      return VK_INSERT;
-    case Qt::Key_Delete:
-      return VK_DELETE;
-    default:
-      return Word(key & 0xFFFF);
-  }
-}
-
-}  // namespace
-
-namespace qt {
-
-QWidget* HostOf(const TControl* control) {
-  if (QWidget* w = WidgetOf(control)) return w;
-  const TWinControl* parent = control->Parent;
-  return parent ? WidgetOf(parent) : nullptr;
-}
-
-QFont FontOf(const TControl* control) {
-  if (QWidget* w = WidgetOf(control)) return w->font();
-  if (control->Font->Changed()) return ToQFont(*control->Font);
-  const QWidget* host = HostOf(control);
-  return host ? host->font() : DefaultFont();
-}
-
-QColor BackgroundOf(const TControl* control) {
-  if (Dispatch::ColorSet(control) || !control->Parent) return ToQColor(control->Color);
-  return WidgetOf(control->Parent)->palette().color(QPalette::Window);
-}
-
-PaintedPeer::PaintedPeer(TControl* owner) : ControlPeer(nullptr, nullptr), control(owner) {
-  painted = this;
-}
-
-PaintedPeer::~PaintedPeer() {
-  if (accessible) QAccessible::deleteAccessibleInterface(accessible);
-}
-
-namespace {
-
-// Where a painted control lies in the window that shows it.
-QRect BoundsOf(const TControl* control) {
-  if (QWidget* w = WidgetOf(control)) return w->geometry();
-  return Dispatch::Painted(control)->Bounds();
-}
-
-// The painted control that took the press of the buttons now down, if one did.
-TControl* pressedControl = nullptr;
-bool pressing = false;
-// The painted control under the pointer while no button is down.
-TControl* hoveredControl = nullptr;
-
-void Hover(TControl* control) {
-  if (control == hoveredControl) return;
-  if (hoveredControl) Dispatch::Painted(hoveredControl)->Hover(false);
-  hoveredControl = control;
-  if (control) Dispatch::Painted(control)->Hover(true);
-}
-
-}  // namespace
-
-void Dispatch::Reindex(TControl* control) {
-  const TWinControl* parent = control->Parent;
-  if (parent && parent->index_) parent->index_->Moved(control);
-}
-
-void Dispatch::PaintControls(const TWinControl* parent, QPainter& painter, const QRect& area) {
-  if (!parent->index_) return;
-  std::vector<TControl*> near;
-  const bool found = parent->index_->Near(area, near);
-  for (TControl* c : found ? near : parent->controls_) {
-    PaintedPeer* peer = c->peer_->painted;
-    if (!peer || !c->visible_) continue;
-    const QRect bounds = peer->Bounds();
-    if (!bounds.intersects(area)) continue;
-    painter.save();
-    painter.setClipRect(bounds & area);
-    painter.translate(bounds.topLeft());
-    peer->Paint(painter);
-    painter.restore();
-  }
-}
-
-TControl* Dispatch::ControlAt(const TWinControl* parent, QPoint at) {
-  if (!parent->index_) return nullptr;
-  std::vector<TControl*> near;
-  const auto& controls =
-      parent->index_->Near(QRect(at, QSize(1, 1)), near) ? near : parent->controls_;
-  for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
-    PaintedPeer* peer = (*c)->peer_->painted;
-    if (peer && (*c)->visible_ && peer->enabled && peer->Bounds().contains(at)) return *c;
-  }
-  return nullptr;
-}
-
-void Dispatch::Mouse(TControl* control, QWidget* source, QMouseEvent* e) {
-  QPoint pos = e->position().toPoint();
-  TControl* target = control;
-  // A press on a painted control sends it everything until all buttons are up again.
-  if (auto* parent = dynamic_cast<TWinControl*>(control)) {
-    const bool firstPress =
-        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
-        e->buttons() == e->button();
-    const bool lastRelease =
-        e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton;
-    if (firstPress) {
-      pressing = true;
-      pressedControl = ControlAt(parent, pos);
-    } else if (e->buttons() == Qt::NoButton && !lastRelease) {
-      // The release went elsewhere (a message box took it, say).
-      pressing = false;
-    }
-    TControl* painted = pressing ? pressedControl : ControlAt(parent, pos);
-    if (painted && painted->parent_ == parent) {
-      target = painted;
-      pos -= BoundsOf(painted).topLeft();
-    }
-    if (lastRelease) {
-      pressing = false;
-      pressedControl = nullptr;
-    }
-    if (!pressing) Hover(lastRelease ? ControlAt(parent, e->position().toPoint()) : painted);
-  }
-  if (captureControl && captureControl != target) {
-    QWidget* holder = HostOf(captureControl);
-    if (holder && holder->window() == source->window()) {
-      target = captureControl;
-      pos = holder->mapFromGlobal(e->globalPosition().toPoint());
-      if (!WidgetOf(captureControl)) pos -= BoundsOf(captureControl).topLeft();
-    }
-  }
-  if (target->Destroying()) return;
-  const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
-  const TMouseButton button = ButtonOf(e->button());
-  Guard([&] {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        target->MouseDown(button, shift, pos.x(), pos.y());
-        break;
-      case QEvent::MouseButtonRelease:
-        target->MouseUp(button, shift, pos.x(), pos.y());
-        break;
-      case QEvent::MouseMove:
-        target->MouseMove(shift, pos.x(), pos.y());
-        break;
-      default:
-        break;
-    }
-  });
-}
-
-void Dispatch::Leave(TWinControl* control) {
-  if (hoveredControl && hoveredControl->parent_ == control) Hover(nullptr);
-}
-
-bool Dispatch::Key(TWinControl* control, QKeyEvent* e) {
-  if (control->Destroying()) return false;
-  Word key = VirtualKey(e);
-  Guard([&] { control->KeyDown(key, ShiftOf(e->modifiers(), Qt::NoButton)); });
-  return key == 0;
-}
-
-void Dispatch::FocusIn(TWinControl* control) {
-  if (!control->Destroying()) Guard([&] { control->DoEnter(); });
-}
-
-void Dispatch::FocusOut(TWinControl* control, QFocusEvent* e) {
-  // Only a move of the focus inside the window counts as leaving the control; another
-  // application or a menu taking the keyboard does not.
-  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  if (!control->Destroying()) Guard([&] { control->DoExit(); });
-}
-
-void Dispatch::Click(TControl* control) {
-  if (!control->Destroying()) Guard([&] { control->Click(); });
-}
-
-void Dispatch::Resized(TWinControl* control) {
-  if (!control->Destroying()) control->AlignControls();
-}
-
-}  // namespace qt
-
-TControl::TControl(TComponent* owner, std::unique_ptr<qt::ControlPeer> peer)
-    : TComponent(owner), Font(std::make_unique<TFont>()), peer_(std::move(peer)) {
+TControl::TControl(TComponent* owner) : TComponent(owner), Font(std::make_unique<TFont>()) {
   Font->OnChange = [this] { FontChanged(); };
 }
 
 TControl::~TControl() {
-  if (captureControl == this) captureControl = nullptr;
-  if (qt::pressedControl == this) qt::pressedControl = nullptr;
-  if (qt::hoveredControl == this) qt::hoveredControl = nullptr;
   Invalidate();
   if (parent_) parent_->Remove(this);
-  if (QWidget* w = peer_->widget) {
-    peer_->link->control = nullptr;
-    delete w;
-  }
+  // The peer leaves its parent's widget while the control still names the parent.
+  peer_.reset();
 }
 
 namespace {
 
-// Moves or resizes a control by changing its bounds; a painted one has its old and new places
-// repainted. A label that waits to measure its text keeps waiting, unless repainting its old
-// place measures it: only its width or height asks for the measure.
 template <class Change>
 void Place(TControl* control, Change change) {
-  if (QWidget* w = WidgetOf(control)) {
-    QRect bounds = w->geometry();
-    change(bounds);
-    return w->setGeometry(bounds);
-  }
-  qt::PaintedPeer* peer = qt::Dispatch::Painted(control);
-  QRect bounds = peer->bounds;
+  ControlPeer& peer = ControlPeer::Of(*control);
+  QRect bounds = peer.Bounds();
   change(bounds);
-  if (bounds == peer->bounds) return;
-  control->Invalidate();
-  // The repaint may have measured a label: change what it measured.
-  bounds = peer->bounds;
-  change(bounds);
-  peer->bounds = bounds;
-  qt::Dispatch::Reindex(control);
-  control->Invalidate();
+  peer.SetBounds(bounds);
 }
 
 }  // namespace
 
 int TControl::GetLeft() const {
-  if (QWidget* w = WidgetOf(this)) return w->x();
-  return qt::Dispatch::Painted(this)->bounds.x();
+  return peer_->Bounds().x();
 }
 int TControl::GetTop() const {
-  if (QWidget* w = WidgetOf(this)) return w->y();
-  return qt::Dispatch::Painted(this)->bounds.y();
+  return peer_->Bounds().y();
 }
 int TControl::GetWidth() const {
-  return qt::BoundsOf(this).width();
+  return peer_->Bounds().width();
 }
 int TControl::GetHeight() const {
-  return qt::BoundsOf(this).height();
+  return peer_->Bounds().height();
 }
 void TControl::SetLeft(int value) {
   Place(this, [value](QRect& r) { r.moveLeft(value); });
@@ -346,36 +73,29 @@ bool TControl::GetVisible() const {
 }
 
 void TControl::SetVisible(bool value) {
-  if (QWidget* w = WidgetOf(this)) {
-    visible_ = value;
-    // A widget without a parent would be a window of its own: it shows once it has a parent.
-    if (parent_) w->setVisible(value);
-    return;
-  }
   if (value == visible_) return;
-  if (!value) Invalidate();
   visible_ = value;
-  Invalidate();
+  peer_->SetVisible(value);
 }
+
 bool TControl::GetEnabled() const {
-  if (QWidget* w = WidgetOf(this)) return w->isEnabled();
-  return peer_->painted->enabled;
+  return peer_->Enabled();
 }
 void TControl::SetEnabled(bool value) {
-  if (QWidget* w = WidgetOf(this)) return w->setEnabled(value);
-  peer_->painted->enabled = value;
-  Invalidate();
+  peer_->SetEnabled(value);
 }
 
 void TControl::SetParent(TWinControl* value) {
   if (value == parent_) return;
+  // The capture belongs to the window the control leaves.
+  if (qt::Router* router = qt::Router::Of(*this); router && router->Captured(*this))
+    router->SetCapture(nullptr);
   Invalidate();
-  if (parent_) parent_->Remove(this);
+  TWinControl* before = parent_;
+  if (before) before->Remove(this);
   parent_ = value;
-  QWidget* w = WidgetOf(this);
-  if (w) w->setParent(parent_ ? WidgetOf(parent_) : nullptr);
   if (parent_) parent_->Insert(this);
-  if (w) w->setVisible(visible_ && parent_);
+  peer_->ParentChanged(before);
   Invalidate();
   if (align_ != alNone && parent_) parent_->AlignControls();
 }
@@ -387,39 +107,33 @@ void TControl::SetAlign(TAlign value) {
 
 void TControl::SetColor(TColor value) {
   color_ = value;
-  colorSet_ = true;
-  QWidget* w = WidgetOf(this);
-  if (!w) return Invalidate();
-  QPalette palette = w->palette();
-  palette.setColor(w->backgroundRole(), qt::ToQColor(value));
-  w->setPalette(palette);
+  peer_->SetColor(qt::ToQColor(value));
 }
 
 bool TControl::GetMouseCapture() const {
-  return captureControl == this;
+  const qt::Router* router = qt::Router::Of(*this);
+  return router && router->Captured(*this);
 }
 
 void TControl::SetMouseCapture(bool value) {
+  qt::Router* router = qt::Router::Of(*this);
+  if (!router) return;
   if (value)
-    captureControl = this;
-  else if (captureControl == this)
-    captureControl = nullptr;
+    router->SetCapture(this);
+  else if (router->Captured(*this))
+    router->SetCapture(nullptr);
 }
 
 void TControl::Invalidate() {
-  if (QWidget* w = WidgetOf(this)) return w->update();
-  if (!visible_ || !parent_) return;
-  QWidget* host = WidgetOf(parent_);
-  if (host && host->isVisible()) host->update(peer_->painted->Bounds());
+  peer_->Invalidate();
 }
 
 void TControl::FontChanged() {
-  QWidget* w = WidgetOf(this);
-  if (!w) return Invalidate();
-  w->setFont(qt::ToQFont(*Font));
-  QPalette palette = w->palette();
-  palette.setColor(w->foregroundRole(), qt::ToQColor(Font->Color));
-  w->setPalette(palette);
+  peer_->FontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (!Font->Changed()) peer_->Invalidate();
 }
 
 void TControl::Click() {
@@ -439,17 +153,16 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 TWinControl::~TWinControl() {
-  for (TControl* child : controls_) {
-    child->parent_ = nullptr;
-    if (qt::PaintedPeer* peer = child->peer_->painted) peer->indexed = qt::PaintedPeer::Indexed::No;
-  }
+  // The children outlive their parent, as windows of no window, until they get another one.
+  while (!controls_.empty())
+    controls_.back()->Parent = nullptr;
 }
 
 bool TWinControl::Focused() const {
-  return WidgetOf(this)->hasFocus();
+  return WidgetPeer::Of(*this).widget->hasFocus();
 }
 void TWinControl::SetFocus() {
-  WidgetOf(this)->setFocus(Qt::OtherFocusReason);
+  WidgetPeer::Of(*this).widget->setFocus(Qt::OtherFocusReason);
 }
 
 int TWinControl::GetTabOrder() const {
@@ -468,11 +181,23 @@ void TWinControl::SetTabOrder(int value) {
 }
 
 bool TWinControl::GetTabStop() const {
-  return WidgetOf(this)->focusPolicy() & Qt::TabFocus;
+  return WidgetPeer::Of(*this).widget->focusPolicy() & Qt::TabFocus;
 }
 
 void TWinControl::SetTabStop(bool value) {
-  WidgetOf(this)->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+  WidgetPeer::Of(*this).widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  for (TControl* child : controls_)
+    child->ParentFontChanged();
+}
+
+void TWinControl::ParentFontChanged() {
+  if (Font->Changed()) return;
+  for (TControl* child : controls_)
+    child->ParentFontChanged();
 }
 
 void TWinControl::DoEnter() {
@@ -488,30 +213,26 @@ void TWinControl::KeyDown(Word& key, TShiftState shift) {
 }
 
 void TWinControl::AlignControls() {
-  const QWidget* w = WidgetOf(this);
+  const QRect client = WidgetPeer::Of(*this).widget->contentsRect();
   for (TControl* child : controls_)
-    if (child->align_ == alClient) Place(child, [w](QRect& r) { r = w->contentsRect(); });
+    if (child->align_ == alClient) ControlPeer::Of(*child).SetBounds(client);
 }
 
 void TWinControl::UpdateTabOrder() {
   for (std::size_t i = 1; i < tabList_.size(); ++i)
-    QWidget::setTabOrder(WidgetOf(tabList_[i - 1]), WidgetOf(tabList_[i]));
+    QWidget::setTabOrder(WidgetPeer::Of(*tabList_[i - 1]).widget,
+                         WidgetPeer::Of(*tabList_[i]).widget);
 }
 
 void TWinControl::Insert(TControl* control) {
   controls_.push_back(control);
-  if (control->peer_->painted) {
-    if (!index_) index_ = std::make_unique<qt::PaintedIndex>();
-    index_->Insert(control);
-  }
-  if (control->Windowed()) {
-    tabList_.push_back(static_cast<TWinControl*>(control));
+  if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+    tabList_.push_back(windowed);
     UpdateTabOrder();
   }
 }
 
 void TWinControl::Remove(TControl* control) {
-  if (index_ && control->peer_->painted) index_->Remove(control);
   std::erase(controls_, control);
   std::erase(tabList_, control);
 }

@@ -12,9 +12,8 @@
 namespace forms {
 
 namespace qt {
-struct ControlPeer;
-struct Dispatch;
-class PaintedIndex;
+class ControlPeer;
+class Router;
 }  // namespace qt
 
 class TWinControl;
@@ -26,6 +25,12 @@ enum TAlign { alNone, alClient };
 // creation order, beneath its windowed controls, and hands them the mouse events over them.
 // Each kind of control starts at its designed default size, so that Qt never measures its
 // contents (and loads fonts) to size it.
+//
+// Lifetimes: any handler may free any component, its own sender, the sender's parent or a
+// timer in its own tick included; the event being delivered then finishes without touching
+// what was freed, and a freed control's window goes with the next turn of the event loop.
+// Freeing a parent leaves its windowed children alive, without a parent (hidden until they
+// get one); its lightweight children stay too, unshown until they get a parent.
 class TControl : public TComponent {
  public:
   ~TControl() override;
@@ -57,7 +62,8 @@ class TControl : public TComponent {
   void Invalidate();
 
  protected:
-  TControl(TComponent* Owner, std::unique_ptr<qt::ControlPeer> peer);
+  // The peer that a derived class makes gives itself to the control.
+  explicit TControl(TComponent* Owner);
 
   virtual int GetLeft() const;
   virtual void SetLeft(int value);
@@ -80,26 +86,25 @@ class TControl : public TComponent {
   bool GetMouseCapture() const;
   void SetMouseCapture(bool value);
 
-  // What a windowed control answers; lightweight ones stay beneath every windowed sibling.
-  virtual bool Windowed() const { return false; }
   virtual void FontChanged();
+  // The parent's font changed; a control whose own font is untouched shows the parent's.
+  virtual void ParentFontChanged();
 
   virtual void Click();
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseMove(TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
-  qt::ControlPeer& Peer() const { return *peer_; }
-
  private:
   friend class TWinControl;
-  friend struct qt::Dispatch;
+  // The control's other half on the Qt side, and what delivers its events.
+  friend class qt::ControlPeer;
+  friend class qt::Router;
 
   std::unique_ptr<qt::ControlPeer> peer_;
   TWinControl* parent_ = nullptr;
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;
-  bool colorSet_ = false;
   bool visible_ = true;
 };
 
@@ -124,7 +129,8 @@ class TWinControl : public TControl {
  protected:
   using TControl::TControl;
 
-  bool Windowed() const override { return true; }
+  void FontChanged() override;
+  void ParentFontChanged() override;
   int GetTabOrder() const;
   void SetTabOrder(int value);
   bool GetTabStop() const;
@@ -141,15 +147,13 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
-  friend struct qt::Dispatch;
+  friend class qt::Router;
 
   void Insert(TControl* control);
   void Remove(TControl* control);
 
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
-  // Made with the first painted child.
-  std::unique_ptr<qt::PaintedIndex> index_;
 };
 
 }  // namespace forms

@@ -9,24 +9,22 @@ namespace forms {
 
 namespace {
 
-QLineEdit* EditOf(const TControl* control) {
-  return static_cast<QLineEdit*>(qt::WidgetOf(control));
-}
+using EditWidget = qt::PeerWidget<QLineEdit>;
 
-std::unique_ptr<qt::ControlPeer> MakeEditPeer(TControl* control) {
-  auto* widget = new qt::Peer<QLineEdit>(control);
-  return std::make_unique<qt::ControlPeer>(widget, widget);
+QLineEdit& WidgetOf(const TEdit* edit) {
+  return qt::WidgetOf<EditWidget>(*edit);
 }
 
 }  // namespace
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner, MakeEditPeer(this)) {
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+  auto& widget = qt::MakePeer<EditWidget>(*this);
+  // textChanged covers the user's edits and setText alike.
+  QObject::connect(&widget, &QLineEdit::textChanged, [&widget] {
+    if (widget.control) qt::Router::Change(static_cast<TEdit&>(*widget.control));
+  });
   SetBounds(0, 0, 121, 21);
   Color = clWindow;
-  // textChanged covers the user's edits and setText alike.
-  QObject::connect(EditOf(this), &QLineEdit::textChanged, [this] {
-    if (!Destroying()) qt::Guard([this] { Change(); });
-  });
 }
 
 void TEdit::Change() {
@@ -34,11 +32,11 @@ void TEdit::Change() {
 }
 
 std::string TEdit::GetText() const {
-  return qt::ToStd(EditOf(this)->text());
+  return qt::ToStd(WidgetOf(this).text());
 }
 
 void TEdit::SetText(std::string value) {
-  EditOf(this)->setText(qt::ToQString(value));
+  WidgetOf(this).setText(qt::ToQString(value));
 }
 
 }  // namespace forms

@@ -6,6 +6,10 @@
 
 namespace forms {
 
+namespace qt {
+class Router;
+}
+
 // A one-line text field on the window-background colour. OnChange fires on every change of
 // the text: typing, pasting, deleting, and setting Text.
 class TEdit : public TWinControl {
@@ -20,6 +24,8 @@ class TEdit : public TWinControl {
   virtual void Change();
 
  private:
+  friend class qt::Router;
+
   std::string GetText() const;
   void SetText(std::string value);
 };

@@ -13,29 +13,23 @@ namespace forms {
 
 namespace qt {
 
-TForm* mainForm = nullptr;
-
 void FormWidget::closeEvent(QCloseEvent* e) {
   e->accept();
-  if (control && control == mainForm) QCoreApplication::quit();
+  if (control && endsProgram) QCoreApplication::quit();
 }
 
 void FormWidget::paintEvent(QPaintEvent* e) {
   if (!control) return;
   QPainter painter(this);
-  Dispatch::PaintControls(static_cast<TForm*>(control), painter, e->rect());
+  Router::PaintControls(*control, painter, e->rect());
 }
 
 }  // namespace qt
 
 namespace {
 
-std::unique_ptr<qt::ControlPeer> MakeFormPeer(TControl* control) {
-  qt::InstallAccessibility();
-  auto* widget = new qt::FormWidget(control);
-  widget->setAutoFillBackground(true);
-  widget->setAttribute(Qt::WA_DeleteOnClose, false);
-  return std::make_unique<qt::ControlPeer>(widget, widget);
+QWidget& Window(const TForm* form) {
+  return qt::FormWidget::Of(*form);
 }
 
 // The first control in tab order that can take the focus, looking into containers as the Tab
@@ -55,14 +49,16 @@ TWinControl* FirstInTabOrder(const TWinControl* parent) {
 
 }  // namespace
 
-TForm::TForm() : TWinControl(nullptr, MakeFormPeer(this)) {
-  qt::WidgetOf(this)->hide();
+TForm::TForm() : TWinControl(nullptr) {
+  qt::InstallAccessibility();
+  auto& widget = qt::MakePeer<qt::FormWidget>(*this);
+  widget.setAutoFillBackground(true);
+  widget.setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 TForm::~TForm() {
   // The handlers' object, derived from this one, is already gone: no event may reach it.
   BeginDestroy();
-  if (qt::mainForm == this) qt::mainForm = nullptr;
   DestroyComponents();
 }
 
@@ -73,21 +69,21 @@ void TForm::DoCreate() {
 }
 
 void TForm::Close() {
-  qt::WidgetOf(this)->close();
+  Window(this).close();
 }
 
 std::string TForm::GetCaption() const {
-  return qt::ToStd(qt::WidgetOf(this)->windowTitle());
+  return qt::ToStd(Window(this).windowTitle());
 }
 void TForm::SetCaption(std::string value) {
-  qt::WidgetOf(this)->setWindowTitle(qt::ToQString(value));
+  Window(this).setWindowTitle(qt::ToQString(value));
 }
 
 bool TForm::GetVisible() const {
-  return qt::WidgetOf(this)->isVisible();
+  return Window(this).isVisible();
 }
 void TForm::SetVisible(bool value) {
-  QWidget* w = qt::WidgetOf(this);
+  QWidget* w = &Window(this);
   w->setVisible(value);
   // Qt would pick the first focusable widget in creation order; the tab order decides here.
   if (value && !w->focusWidget())
@@ -95,16 +91,16 @@ void TForm::SetVisible(bool value) {
 }
 
 int TForm::GetLeft() const {
-  return qt::WidgetOf(this)->x();
+  return Window(this).x();
 }
 void TForm::SetLeft(int value) {
-  qt::WidgetOf(this)->move(value, Top);
+  Window(this).move(value, Top);
 }
 int TForm::GetTop() const {
-  return qt::WidgetOf(this)->y();
+  return Window(this).y();
 }
 void TForm::SetTop(int value) {
-  qt::WidgetOf(this)->move(Left, value);
+  Window(this).move(Left, value);
 }
 int TForm::GetWidth() const {
   return ClientWidth + FrameLeft + FrameRight;
@@ -120,17 +116,17 @@ void TForm::SetHeight(int value) {
 }
 
 int TForm::GetClientWidth() const {
-  return qt::WidgetOf(this)->width();
+  return Window(this).width();
 }
 void TForm::SetClientWidth(int value) {
-  QWidget* w = qt::WidgetOf(this);
+  QWidget* w = &Window(this);
   w->resize(std::max(0, value), w->height());
 }
 int TForm::GetClientHeight() const {
-  return qt::WidgetOf(this)->height();
+  return Window(this).height();
 }
 void TForm::SetClientHeight(int value) {
-  QWidget* w = qt::WidgetOf(this);
+  QWidget* w = &Window(this);
   w->resize(w->width(), std::max(0, value));
 }
 

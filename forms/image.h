@@ -10,18 +10,15 @@ namespace forms {
 class TImage : public TControl {
  public:
   explicit TImage(TComponent* Owner);
-  ~TImage() override;
 
-  // The image shows this bitmap and follows its changes; assign one the image owns.
+  // The image shows this bitmap and follows its changes, until either is freed.
   Property<TBitmap*, TImage> Picture{this, &TImage::GetPicture, &TImage::SetPicture};
   ReadOnlyProperty<TCanvas*, TImage> Canvas{this, &TImage::GetCanvas};
 
  private:
-  TBitmap* GetPicture() const { return picture_; }
+  TBitmap* GetPicture() const;
   void SetPicture(TBitmap* value);
-  TCanvas* GetCanvas() const { return picture_ ? picture_->Canvas.get() : nullptr; }
-
-  TBitmap* picture_ = nullptr;
+  TCanvas* GetCanvas() const;
 };
 
 }  // namespace forms

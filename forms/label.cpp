@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <optional>
+
 #include "forms/qt/convert.h"
 #include "forms/qt/peer.h"
 
@@ -10,28 +12,21 @@ namespace forms {
 
 namespace {
 
-// A label measures its text only when its size is asked for or it is first painted: before the
-// window shows, nothing has to load a font.
 class LabelPeer : public qt::PaintedPeer {
  public:
   using PaintedPeer::PaintedPeer;
 
-  QRect Bounds() override {
-    if (fitPending) {
-      fitPending = false;
-      bounds.setSize(QFontMetrics(qt::FontOf(control)).size(0, text));
-    }
-    return bounds;
-  }
+  // While AutoSize is on, the label is as large as its text.
+  QRect Bounds() override { return {bounds_.topLeft(), autoSize ? TextSize() : bounds_.size()}; }
 
   void Paint(QPainter& painter) override {
-    const QRect area(QPoint(), bounds.size());
-    painter.fillRect(area, qt::BackgroundOf(control));
-    painter.setFont(qt::FontOf(control));
+    const QRect area(QPoint(), Bounds().size());
+    painter.fillRect(area, Background());
+    painter.setFont(Font());
     // Greyed while disabled, as the style greys other disabled text.
-    const QColor ink =
-        enabled ? qt::ToQColor(control->Font->Color)
-                : qt::HostOf(control)->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor ink = Enabled()
+                           ? qt::ToQColor(control.Font->Color)
+                           : Host()->palette().color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(ink);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
   }
@@ -39,57 +34,73 @@ class LabelPeer : public qt::PaintedPeer {
   QAccessible::Role Role() const override { return QAccessible::StaticText; }
   QString Name() const override { return text; }
 
-  // Sizes the label to its text while AutoSize is on, once its old place is repainted.
-  // Repainting the new place measures at once where the window shows; before, the size waits
-  // to be needed.
-  void Refit(TControl* label) {
-    if (!autoSize) return;
-    fitPending = true;
-    qt::Dispatch::Reindex(label);
-    label->Invalidate();
+  // The text or its font changed: the old place is repainted, then the label takes the size of
+  // its new text, which is measured when it is next needed.
+  void Refit() {
+    Invalidate();
+    measured_.reset();
+    Reindex();
+    Invalidate();
+  }
+
+  void SetAutoSize(bool on) {
+    if (on == autoSize) return;
+    Invalidate();
+    // A size set while AutoSize is off stays: it starts as the size of the text.
+    if (!on) bounds_.setSize(TextSize());
+    autoSize = on;
+    Reindex();
+    Invalidate();
   }
 
   QString text;
   bool autoSize = true;
-  bool fitPending = true;
+
+ private:
+  // The size of the text in the label's font, measured only once it is needed: before the
+  // window shows, nothing has to load a font.
+  QSize TextSize() {
+    if (!measured_) measured_ = QFontMetrics(Font()).size(0, text);
+    return *measured_;
+  }
+
+  std::optional<QSize> measured_;
 };
 
-LabelPeer* PeerOf(const TLabel* label) {
-  return static_cast<LabelPeer*>(qt::Dispatch::Painted(label));
+LabelPeer& PeerOf(const TLabel* label) {
+  return static_cast<LabelPeer&>(qt::ControlPeer::Of(*label));
 }
 
 }  // namespace
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<LabelPeer>(this)) {}
+TLabel::TLabel(TComponent* owner) : TControl(owner) {
+  qt::MakePeer<LabelPeer>(*this);
+}
 
 std::string TLabel::GetCaption() const {
-  return qt::ToStd(PeerOf(this)->text);
+  return qt::ToStd(PeerOf(this).text);
 }
 
 void TLabel::SetCaption(std::string value) {
-  PeerOf(this)->text = qt::ToQString(value);
-  // The old place is repainted, with the new text if the size is fixed.
-  Invalidate();
-  PeerOf(this)->Refit(this);
+  LabelPeer& peer = PeerOf(this);
+  peer.text = qt::ToQString(value);
+  peer.Refit();
 }
 
 bool TLabel::GetAutoSize() const {
-  return PeerOf(this)->autoSize;
+  return PeerOf(this).autoSize;
 }
 
 void TLabel::SetAutoSize(bool value) {
-  LabelPeer* peer = PeerOf(this);
-  // Sizes set while AutoSize is off stay.
-  if (!value) peer->Bounds();
-  peer->autoSize = value;
-  peer->fitPending = false;
-  Invalidate();
-  peer->Refit(this);
+  PeerOf(this).SetAutoSize(value);
 }
 
 void TLabel::FontChanged() {
-  TControl::FontChanged();
-  PeerOf(this)->Refit(this);
+  PeerOf(this).Refit();
+}
+
+void TLabel::ParentFontChanged() {
+  if (!Font->Changed()) PeerOf(this).Refit();
 }
 
 }  // namespace forms

@@ -7,7 +7,7 @@
 namespace forms {
 
 // A lightweight text control, opaque in its parent's colour, sized to its text while AutoSize
-// is on (as it is from the start).
+// is on (as it is from the start), in its own font or, until that is set, its parent's.
 class TLabel : public TControl {
  public:
   explicit TLabel(TComponent* Owner);
@@ -17,6 +17,7 @@ class TLabel : public TControl {
 
  protected:
   void FontChanged() override;
+  void ParentFontChanged() override;
 
  private:
   std::string GetCaption() const;

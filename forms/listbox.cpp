@@ -1,7 +1,6 @@
 #include "forms/listbox.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -14,10 +13,15 @@ namespace forms {
 
 namespace {
 
-using ListWidget = qt::Peer<QListWidget>;
+// The list's widget; it counts the program's changes of the list, whose selection changes
+// are not the user's.
+class ListWidget : public qt::PeerWidget<QListWidget> {
+ public:
+  int updating = 0;
+};
 
-ListWidget* ListOf(const TListBox* list) {
-  return static_cast<ListWidget*>(qt::WidgetOf(list));
+ListWidget& WidgetOf(const TListBox& list) {
+  return qt::WidgetOf<ListWidget>(list);
 }
 
 TListBox* ControlOf(const ListWidget* widget) {
@@ -57,63 +61,27 @@ void DrawFocusFrame(QPainter& painter, const QRect& r) {
   painter.restore();
 }
 
-}  // namespace
+// Prepares the canvas for the row, as the handler expects it, and has the row drawn.
+void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& option, int row) {
+  const bool selected = option.state & QStyle::State_Selected;
+  TCanvas& canvas = *list.Canvas;
+  canvas.Brush->Color = selected ? clHighlight : TColor(list.Color);
+  canvas.Font->Name = list.Font->Name;
+  canvas.Font->Height = list.Font->Height;
+  canvas.Font->Color = selected ? clHighlightText : TColor(list.Font->Color);
+  TOwnerDrawState state;
+  if (selected) state.flags |= odSelected;
+  if (option.state & QStyle::State_HasFocus) state.flags |= odFocused;
+  if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
 
-// What the Qt side needs of a list box beyond its public surface.
-struct ListBoxAccess {
-  static int Height(const TListBox& list) { return list.itemHeight_; }
-  static bool OwnerDraw(const TListBox& list) { return list.style_ == lbOwnerDrawFixed; }
-  static bool Destroying(const TListBox& list) { return list.Destroying(); }
-
-  static void SelectionChanged(TListBox& list) {
-    if (!list.updating_) qt::Dispatch::Click(&list);
-  }
-
-  static void Paint(TListBox& list, QPainter& painter, const QStyleOptionViewItem& option,
-                    int row) {
-    const bool selected = option.state & QStyle::State_Selected;
-    TCanvas& canvas = *list.Canvas;
-    canvas.Brush->Color = selected ? clHighlight : TColor(list.Color);
-    canvas.Font->Name = list.Font->Name;
-    canvas.Font->Height = list.Font->Height;
-    canvas.Font->Color = selected ? clHighlightText : TColor(list.Font->Color);
-    TOwnerDrawState state;
-    if (selected) state.flags |= odSelected;
-    if (option.state & QStyle::State_HasFocus) state.flags |= odFocused;
-    if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
-
-    painter.save();
-    canvas.Data().painter = &painter;
-    try {
-      list.DrawItem(row, qt::ToTRect(option.rect), state);
-    } catch (const std::exception& e) {
-      ReportLater(e.what());
-    } catch (...) {
-      ReportLater("Unknown error");
-    }
-    canvas.Data().painter = nullptr;
-    painter.restore();
-    if (state.Contains(odFocused)) DrawFocusFrame(painter, option.rect);
-  }
-
-  // No message box may open inside a paint event: the error is reported once painting is
-  // done, one box at a time however many rows failed.
-  static void ReportLater(const std::string& text) {
-    static bool pending = false;
-    if (pending) return;
-    pending = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [text] {
-          const Exception error(text);
-          qt::ShowException(&error);
-          pending = false;
-        },
-        Qt::QueuedConnection);
-  }
-};
-
-namespace {
+  const TComponent::Alive alive(&list);
+  painter.save();
+  qt::CanvasData::Of(canvas).painter = &painter;
+  qt::Router::DrawItem(list, row, qt::ToTRect(option.rect), state);
+  if (alive) qt::CanvasData::Of(canvas).painter = nullptr;
+  painter.restore();
+  if (state.Contains(odFocused)) DrawFocusFrame(painter, option.rect);
+}
 
 // Rows of the list's item height; with owner drawing the list box paints them itself.
 class RowDelegate : public QStyledItemDelegate {
@@ -124,15 +92,15 @@ class RowDelegate : public QStyledItemDelegate {
     const TListBox* control = ControlOf(list_);
     // Every row spans the list, which never scrolls sideways: no text is measured for it, so
     // a list does not load its font before its window shows.
-    return {0, control ? ListBoxAccess::Height(*control) : 0};
+    return {0, control ? int(control->ItemHeight) : 0};
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     TListBox* control = ControlOf(list_);
-    if (!control || ListBoxAccess::Destroying(*control)) return;
-    if (ListBoxAccess::OwnerDraw(*control))
-      ListBoxAccess::Paint(*control, *painter, option, index.row());
+    if (!control) return;
+    if (control->Style == lbOwnerDrawFixed)
+      DrawRow(*control, *painter, option, index.row());
     else
       QStyledItemDelegate::paint(painter, option, index);
   }
@@ -140,20 +108,6 @@ class RowDelegate : public QStyledItemDelegate {
  private:
   ListWidget* list_;
 };
-
-std::unique_ptr<qt::ControlPeer> MakeListPeer(TControl* control) {
-  auto* widget = new ListWidget(control);
-  widget->setItemDelegate(new RowDelegate(widget));
-  widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  widget->setSelectionMode(QAbstractItemView::SingleSelection);
-  widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  widget->setDragEnabled(false);
-  widget->setTextElideMode(Qt::ElideNone);
-  QObject::connect(widget, &QListWidget::itemSelectionChanged, [widget] {
-    if (TListBox* list = ControlOf(widget)) ListBoxAccess::SelectionChanged(*list);
-  });
-  return std::make_unique<qt::ControlPeer>(widget, widget);
-}
 
 // The place of a new item in a sorted list: after every item that does not come later in the
 // case-insensitive alphabetical order of the user's language.
@@ -182,24 +136,24 @@ void CheckIndex(const QListWidget& widget, int index) {
 }  // namespace
 
 int TStrings::GetCount() const {
-  return ListOf(&list_)->count();
+  return WidgetOf(list_).count();
 }
 
 std::string TStrings::Strings(int index) const {
-  const QListWidget& widget = *ListOf(&list_);
+  const ListWidget& widget = WidgetOf(list_);
   CheckIndex(widget, index);
   return qt::ToStd(widget.item(index)->text());
 }
 
 TObject* TStrings::Objects(int index) const {
-  const QListWidget& widget = *ListOf(&list_);
+  const ListWidget& widget = WidgetOf(list_);
   CheckIndex(widget, index);
   return static_cast<TObject*>(widget.item(index)->data(ObjectRole).value<void*>());
 }
 
 int TStrings::AddObject(const std::string& s, TObject* object) {
-  QListWidget& widget = *ListOf(&list_);
-  const Updating updating(list_.updating_);
+  ListWidget& widget = WidgetOf(list_);
+  const Updating updating(widget.updating);
   auto* item = new QListWidgetItem(qt::ToQString(s));
   item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
   const int at = list_.sorted_ ? SortedPlace(widget, item->text()) : widget.count();
@@ -208,16 +162,26 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
 }
 
 void TStrings::Delete(int index) {
-  QListWidget& widget = *ListOf(&list_);
+  ListWidget& widget = WidgetOf(list_);
   CheckIndex(widget, index);
-  const Updating updating(list_.updating_);
+  const Updating updating(widget.updating);
   delete widget.takeItem(index);
 }
 
 TListBox::TListBox(TComponent* owner)
-    : TWinControl(owner, MakeListPeer(this)),
+    : TWinControl(owner),
       Items(std::make_unique<TStrings>(*this)),
-      Canvas(std::make_unique<TCanvas>(std::make_unique<qt::CanvasData>())) {
+      Canvas(std::make_unique<TCanvas>()) {
+  auto& widget = qt::MakePeer<ListWidget>(*this);
+  widget.setItemDelegate(new RowDelegate(&widget));
+  widget.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  widget.setSelectionMode(QAbstractItemView::SingleSelection);
+  widget.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  widget.setDragEnabled(false);
+  widget.setTextElideMode(Qt::ElideNone);
+  QObject::connect(&widget, &QListWidget::itemSelectionChanged, [&widget] {
+    if (widget.control && !widget.updating) qt::Router::Click(*widget.control);
+  });
   SetBounds(0, 0, 121, 97);
   Color = clWindow;
 }
@@ -226,14 +190,14 @@ TListBox::~TListBox() = default;
 
 void TListBox::SetColor(TColor value) {
   TControl::SetColor(value);
-  QPalette palette = ListOf(this)->palette();
+  QPalette palette = WidgetOf(*this).palette();
   palette.setColor(QPalette::Base, qt::ToQColor(value));
-  ListOf(this)->setPalette(palette);
+  WidgetOf(*this).setPalette(palette);
 }
 
 void TListBox::SetItemHeight(int value) {
   itemHeight_ = std::max(1, value);
-  ListOf(this)->doItemsLayout();
+  WidgetOf(*this).doItemsLayout();
 }
 
 void TListBox::SetSorted(bool value) {
@@ -241,8 +205,8 @@ void TListBox::SetSorted(bool value) {
   sorted_ = value;
   if (!sorted_) return;
   // Items already there take their places as if added anew.
-  QListWidget& widget = *ListOf(this);
-  const Updating updating(updating_);
+  ListWidget& widget = WidgetOf(*this);
+  const Updating updating(widget.updating);
   QList<std::pair<QListWidgetItem*, bool>> items;
   while (widget.count() > 0) {
     const bool selected = widget.item(0)->isSelected();
@@ -255,30 +219,30 @@ void TListBox::SetSorted(bool value) {
 }
 
 bool TListBox::GetMultiSelect() const {
-  return ListOf(this)->selectionMode() == QAbstractItemView::ExtendedSelection;
+  return WidgetOf(*this).selectionMode() == QAbstractItemView::ExtendedSelection;
 }
 
 void TListBox::SetMultiSelect(bool value) {
-  const Updating updating(updating_);
-  ListOf(this)->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                                       : QAbstractItemView::SingleSelection);
+  const Updating updating(WidgetOf(*this).updating);
+  WidgetOf(*this).setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                         : QAbstractItemView::SingleSelection);
 }
 
 void TListBox::SetStyle(TListBoxStyle value) {
   style_ = value;
-  ListOf(this)->viewport()->update();
+  WidgetOf(*this).viewport()->update();
 }
 
 int TListBox::GetItemIndex() const {
-  const QListWidget& widget = *ListOf(this);
+  const ListWidget& widget = WidgetOf(*this);
   if (MultiSelect) return widget.currentRow();
   const auto selected = widget.selectedItems();
   return selected.isEmpty() ? -1 : widget.row(selected.front());
 }
 
 void TListBox::SetItemIndex(int value) {
-  QListWidget& widget = *ListOf(this);
-  const Updating updating(updating_);
+  ListWidget& widget = WidgetOf(*this);
+  const Updating updating(widget.updating);
   if (value < 0 || value >= widget.count()) {
     if (!MultiSelect) widget.clearSelection();
     widget.setCurrentRow(-1, QItemSelectionModel::NoUpdate);
@@ -289,11 +253,11 @@ void TListBox::SetItemIndex(int value) {
 }
 
 int TListBox::GetSelCount() const {
-  return int(ListOf(this)->selectedItems().size());
+  return int(WidgetOf(*this).selectedItems().size());
 }
 
 bool TListBox::Selected(int index) const {
-  const QListWidget& widget = *ListOf(this);
+  const ListWidget& widget = WidgetOf(*this);
   CheckIndex(widget, index);
   return widget.item(index)->isSelected();
 }

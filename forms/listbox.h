@@ -8,6 +8,10 @@
 
 namespace forms {
 
+namespace qt {
+class Router;
+}
+
 class TListBox;
 
 // The items of a list box: each a string with an object reference beside it.
@@ -76,7 +80,7 @@ class TListBox : public TWinControl {
 
  private:
   friend class TStrings;
-  friend struct ListBoxAccess;
+  friend class qt::Router;
 
   int GetItemHeight() const { return itemHeight_; }
   void SetItemHeight(int value);
@@ -93,8 +97,6 @@ class TListBox : public TWinControl {
   int itemHeight_ = 13;
   bool sorted_ = false;
   TListBoxStyle style_ = lbStandard;
-  // Set while the program changes the list, whose selection changes are not the user's.
-  int updating_ = 0;
 };
 
 }  // namespace forms

@@ -13,20 +13,20 @@ namespace {
 
 class ShapePeer : public qt::PaintedPeer {
  public:
-  explicit ShapePeer(TShape* owner) : PaintedPeer(owner), shape(owner) {}
+  explicit ShapePeer(TControl& owner) : PaintedPeer(owner), shape(static_cast<TShape&>(owner)) {}
 
   void Paint(QPainter& painter) override {
     // A pen of width w lies on the bounds, w / 2 inside them; a 1-pixel pen paints the first and
     // last rows and columns, as a rectangle's outline does on the platform.
-    const int penWidth = std::max(1, int(shape->Pen->Width));
-    painter.setPen(QPen(qt::ToQColor(shape->Pen->Color), penWidth, Qt::SolidLine, Qt::SquareCap,
+    const int penWidth = std::max(1, int(shape.Pen->Width));
+    painter.setPen(QPen(qt::ToQColor(shape.Pen->Color), penWidth, Qt::SolidLine, Qt::SquareCap,
                         Qt::MiterJoin));
-    painter.setBrush(qt::ToQColor(shape->Brush->Color));
+    painter.setBrush(qt::ToQColor(shape.Brush->Color));
     // The pen's middle runs half a pen inside the bounds, so that the outline covers whole
     // pixels at any screen scale.
     const qreal inset = penWidth / 2.0;
-    const QRectF figure(inset, inset, bounds.width() - penWidth, bounds.height() - penWidth);
-    if (shape->Shape == stCircle)
+    const QRectF figure(inset, inset, bounds_.width() - penWidth, bounds_.height() - penWidth);
+    if (shape.Shape == stCircle)
       painter.drawEllipse(figure);
     else
       painter.drawRect(figure);
@@ -35,15 +35,14 @@ class ShapePeer : public qt::PaintedPeer {
   QAccessible::Role Role() const override { return QAccessible::Graphic; }
 
  private:
-  const TShape* shape;
+  const TShape& shape;
 };
 
 }  // namespace
 
 TShape::TShape(TComponent* owner)
-    : TControl(owner, std::make_unique<ShapePeer>(this)),
-      Pen(std::make_unique<TPen>()),
-      Brush(std::make_unique<TBrush>()) {
+    : TControl(owner), Pen(std::make_unique<TPen>()), Brush(std::make_unique<TBrush>()) {
+  qt::MakePeer<ShapePeer>(*this);
   SetBounds(0, 0, 65, 65);
   Pen->OnChange = [this] { Invalidate(); };
   Brush->OnChange = [this] { Invalidate(); };

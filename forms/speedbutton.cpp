@@ -16,19 +16,22 @@ namespace {
 
 // Painted by its parent as the style paints a tool button: raised, lit while the pointer is on
 // it, sunken while the mouse holds it down over it, and sunken for good while Down.
-class SpeedButtonPeer : public qt::PaintedPeer {
+class SpeedButtonPeer : public qt::PaintedPeer, public qt::BitmapViewer {
  public:
   using PaintedPeer::PaintedPeer;
+  ~SpeedButtonPeer() override {
+    if (glyph) qt::BitmapData::Of(*glyph).Unlisten(this);
+  }
 
   void Paint(QPainter& painter) override {
-    QWidget* host = qt::HostOf(control);
+    QWidget* host = Host();
     QStyleOptionToolButton option;
     option.initFrom(host);
-    option.rect = QRect(QPoint(), bounds.size());
+    option.rect = QRect(QPoint(), bounds_.size());
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    option.state.setFlag(QStyle::State_Enabled, enabled && host->isEnabled());
+    option.state.setFlag(QStyle::State_Enabled, Enabled() && host->isEnabled());
     // Held down, it is lit only while the pointer is back on it.
-    if (hovered && enabled && (!held || over)) option.state |= QStyle::State_MouseOver;
+    if (hovered && Enabled() && (!held || over)) option.state |= QStyle::State_MouseOver;
     const bool sunken = held && over;
     if (sunken) option.state |= QStyle::State_Sunken;
     if (down) option.state |= QStyle::State_On;
@@ -52,9 +55,45 @@ class SpeedButtonPeer : public qt::PaintedPeer {
 
   void Hover(bool on) override {
     hovered = on;
-    control->Invalidate();
+    Invalidate();
   }
 
+  void Show(TBitmap* bitmap) {
+    if (glyph) qt::BitmapData::Of(*glyph).Unlisten(this);
+    glyph = bitmap;
+    if (glyph) qt::BitmapData::Of(*glyph).Listen(this);
+    UpdateIcon();
+  }
+  void PictureChanged(const QRect&) override { UpdateIcon(); }
+  void PictureFreed() override {
+    glyph = nullptr;
+    UpdateIcon();
+  }
+
+  // The glyph as the style's icon, its bottom-left pixel's colour transparent.
+  void UpdateIcon() {
+    Invalidate();
+    QImage* pixels = glyph ? &qt::BitmapData::Of(*glyph).Pixels() : nullptr;
+    if (!pixels || pixels->isNull()) {
+      icon = QIcon();
+      return;
+    }
+    QImage picture = pixels->convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = picture.pixel(0, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      for (int x = 0; x < picture.width(); ++x)
+        if (line[x] == transparent) line[x] = 0;
+    }
+    // Whole-pixel enlargements for high-density screens, which Qt would otherwise smooth.
+    icon = QIcon();
+    for (int ratio = 1; ratio <= 3; ++ratio)
+      icon.addPixmap(QPixmap::fromImage(
+          picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    iconSize = picture.size();
+  }
+
+  TBitmap* glyph = nullptr;
   QIcon icon;
   QSize iconSize;
   bool hovered = false;
@@ -66,29 +105,29 @@ class SpeedButtonPeer : public qt::PaintedPeer {
   bool over = false;
 };
 
-SpeedButtonPeer* PeerOf(const TSpeedButton* button) {
-  return static_cast<SpeedButtonPeer*>(qt::Dispatch::Painted(button));
+SpeedButtonPeer& PeerOf(const TSpeedButton* button) {
+  return static_cast<SpeedButtonPeer&>(qt::ControlPeer::Of(*button));
 }
 
 }  // namespace
 
-TSpeedButton::TSpeedButton(TComponent* owner)
-    : TControl(owner, std::make_unique<SpeedButtonPeer>(this)) {
+TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner) {
+  qt::MakePeer<SpeedButtonPeer>(*this);
   SetBounds(0, 0, 23, 22);
 }
 
 void TSpeedButton::SetGroupIndex(int value) {
   groupIndex_ = value;
-  PeerOf(this)->checkable = value > 0;
+  PeerOf(this).checkable = value > 0;
 }
 
 bool TSpeedButton::GetDown() const {
-  return PeerOf(this)->down;
+  return PeerOf(this).down;
 }
 
 void TSpeedButton::SetDown(bool value) {
-  if (groupIndex_ <= 0 || PeerOf(this)->down == value) return;
-  PeerOf(this)->down = value;
+  if (groupIndex_ <= 0 || PeerOf(this).down == value) return;
+  PeerOf(this).down = value;
   Invalidate();
   if (!value || !Parent) return;
   for (int i = 0; i < Parent->ControlCount(); ++i) {
@@ -99,33 +138,34 @@ void TSpeedButton::SetDown(bool value) {
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) {
-    SpeedButtonPeer* peer = PeerOf(this);
-    peer->held = peer->over = true;
+    SpeedButtonPeer& peer = PeerOf(this);
+    peer.held = peer.over = true;
     Invalidate();
   }
   TControl::MouseDown(button, shift, x, y);
 }
 
 void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
-  SpeedButtonPeer* peer = PeerOf(this);
+  SpeedButtonPeer& peer = PeerOf(this);
   const bool over = x >= 0 && y >= 0 && x < Width && y < Height;
-  if (peer->held && over != peer->over) {
-    peer->over = over;
+  if (peer.held && over != peer.over) {
+    peer.over = over;
     Invalidate();
   }
   TControl::MouseMove(shift, x, y);
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  SpeedButtonPeer* peer = PeerOf(this);
-  const bool clicked = button == mbLeft && peer->held && peer->over;
+  SpeedButtonPeer& peer = PeerOf(this);
+  const bool clicked = button == mbLeft && peer.held && peer.over;
   if (button == mbLeft) {
-    peer->held = peer->over = false;
+    peer.held = peer.over = false;
     Invalidate();
   }
+  const Alive alive(this);
   TControl::MouseUp(button, shift, x, y);
-  // A release away from the button takes the press back.
-  if (clicked) Click();
+  // A release away from the button takes the press back; a handler may have freed it.
+  if (clicked && alive) Click();
 }
 
 void TSpeedButton::Click() {
@@ -133,42 +173,20 @@ void TSpeedButton::Click() {
   TControl::Click();
 }
 
+TBitmap* TSpeedButton::GetGlyph() const {
+  return PeerOf(this).glyph;
+}
+
 void TSpeedButton::SetGlyph(TBitmap* value) {
-  if (glyph_) glyph_->Data().changed = nullptr;
-  glyph_ = value;
-  if (glyph_) glyph_->Data().changed = [this](const QRect&) { UpdateIcon(); };
-  UpdateIcon();
+  PeerOf(this).Show(value);
 }
 
 std::string TSpeedButton::GetHint() const {
-  return qt::ToStd(PeerOf(this)->hint);
+  return qt::ToStd(PeerOf(this).hint);
 }
 
 void TSpeedButton::SetHint(std::string value) {
-  PeerOf(this)->hint = qt::ToQString(value);
-}
-
-void TSpeedButton::UpdateIcon() {
-  SpeedButtonPeer* peer = PeerOf(this);
-  Invalidate();
-  if (!glyph_ || glyph_->Data().Pixels().isNull()) {
-    peer->icon = QIcon();
-    return;
-  }
-  QImage picture = glyph_->Data().Pixels().convertToFormat(QImage::Format_ARGB32);
-  const QRgb transparent = picture.pixel(0, picture.height() - 1);
-  for (int y = 0; y < picture.height(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < picture.width(); ++x)
-      if (line[x] == transparent) line[x] = 0;
-  }
-  // Whole-pixel enlargements for high-density screens, which Qt would otherwise smooth.
-  QIcon icon;
-  for (int ratio = 1; ratio <= 3; ++ratio)
-    icon.addPixmap(QPixmap::fromImage(
-        picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-  peer->icon = icon;
-  peer->iconSize = picture.size();
+  PeerOf(this).hint = qt::ToQString(value);
 }
 
 }  // namespace forms

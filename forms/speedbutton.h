@@ -18,7 +18,8 @@ class TSpeedButton : public TControl {
   Property<int, TSpeedButton> GroupIndex{this, &TSpeedButton::GetGroupIndex,
                                          &TSpeedButton::SetGroupIndex};
   Property<bool, TSpeedButton> Down{this, &TSpeedButton::GetDown, &TSpeedButton::SetDown};
-  // The picture on the button; its bottom-left pixel's colour is transparent.
+  // The picture on the button, until either is freed; its bottom-left pixel's colour is
+  // transparent.
   Property<TBitmap*, TSpeedButton> Glyph{this, &TSpeedButton::GetGlyph, &TSpeedButton::SetGlyph};
   // What the button does, in words; a screen reader names a button that shows only a picture
   // by it.
@@ -35,14 +36,12 @@ class TSpeedButton : public TControl {
   void SetGroupIndex(int value);
   bool GetDown() const;
   void SetDown(bool value);
-  TBitmap* GetGlyph() const { return glyph_; }
+  TBitmap* GetGlyph() const;
   void SetGlyph(TBitmap* value);
   std::string GetHint() const;
   void SetHint(std::string value);
-  void UpdateIcon();
 
   int groupIndex_ = 0;
-  TBitmap* glyph_ = nullptr;
 };
 
 }  // namespace forms

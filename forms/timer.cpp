@@ -1,6 +1,6 @@
 #include "forms/timer.h"
 
-#include "forms/qt/peer.h"
+#include "forms/qt/router.h"
 #include "forms/qt/timer_data.h"
 
 namespace forms {
@@ -8,10 +8,8 @@ namespace forms {
 TTimer::TTimer(TComponent* owner) : TComponent(owner), data_(std::make_unique<qt::TimerData>()) {
   // Qt's default coarse timer may fire 5 % early or late; the programs count their steps in
   // ticks, so the ticks keep to the interval as closely as the system allows.
-  data_->timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&data_->timer, &QTimer::timeout, [this] {
-    if (!Destroying()) qt::Guard([this] { Timer(); });
-  });
+  data_->timer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(data_->timer, &QTimer::timeout, [this] { qt::Router::Timer(*this); });
   Update();
 }
 
@@ -29,9 +27,9 @@ void TTimer::SetEnabled(bool value) {
 
 void TTimer::Update() {
   if (enabled_ && interval_ > 0)
-    data_->timer.start(interval_);
+    data_->timer->start(interval_);
   else
-    data_->timer.stop();
+    data_->timer->stop();
 }
 
 void TTimer::Timer() {

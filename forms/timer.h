@@ -9,7 +9,8 @@ namespace forms {
 
 namespace qt {
 struct TimerData;
-}
+class Router;
+}  // namespace qt
 
 // Calls OnTimer about every Interval milliseconds while enabled, as it is from the start. The
 // tick comes through the event loop, so it never interrupts a handler; an Interval of 0 or less
@@ -24,12 +25,13 @@ class TTimer : public TComponent {
 
   TNotifyEvent OnTimer;
 
-  qt::TimerData& Data() const { return *data_; }
-
  protected:
   virtual void Timer();
 
  private:
+  friend struct qt::TimerData;
+  friend class qt::Router;
+
   int GetInterval() const { return interval_; }
   void SetInterval(int value);
   bool GetEnabled() const { return enabled_; }

@@ -55,7 +55,7 @@ class TfKinds : public TForm {
 };
 
 QAccessibleInterface* Accessible(const TControl* control) {
-  return qt::AccessibleOf(control);
+  return qt::seam::Accessible(*control);
 }
 
 QString Name(const TControl* control) {

@@ -14,7 +14,6 @@
 #include <forms/panel.h>
 #include <forms/speedbutton.h>
 
-#include <forms/qt/canvas_data.h>
 #include <forms/qt/convert.h>
 
 #include "tests/support/ui.h"
@@ -76,7 +75,7 @@ TEST(Bitmap, BlankPictureHoldsNoPixelsUntilDrawnOnAndShowsWhite) {
   image->Picture = picture;
   form.Show();
   ui::WaitExposed(&form);
-  EXPECT_TRUE(picture->Data().image.isNull());
+  EXPECT_TRUE(qt::seam::Pixels(*picture).isNull());
   EXPECT_EQ(picture->Canvas->Pixel(149, 79), clWhite);
   QImage shot = ui::Grab(&form);
   EXPECT_EQ(shot.pixelColor(149, 79), QColor(Qt::white));
@@ -85,7 +84,7 @@ TEST(Bitmap, BlankPictureHoldsNoPixelsUntilDrawnOnAndShowsWhite) {
 
   picture->Canvas->MoveTo(10, 10);
   picture->Canvas->LineTo(20, 10);
-  EXPECT_FALSE(picture->Data().image.isNull());
+  EXPECT_FALSE(qt::seam::Pixels(*picture).isNull());
   picture->Width = 180;
   shot = ui::Grab(&form);
   EXPECT_EQ(shot.pixelColor(15, 10), QColor(Qt::black));

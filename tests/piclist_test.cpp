@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include <forms/qt/canvas_data.h>
+#include <forms/qt/seam.h>
 #include <forms/qt/convert.h>
 
 #include "tests/support/bmp_writer.h"
@@ -94,7 +94,7 @@ QImage TextRow(const std::string& text, int width, TColor back, TColor ink) {
   row.Canvas->FillRect(Rect(0, 0, width, 16));
   row.Canvas->Font->Color = ink;
   row.Canvas->TextOut(20, 0, text);
-  return row.Data().Pixels();
+  return qt::seam::Pixels(row);
 }
 
 }  // namespace

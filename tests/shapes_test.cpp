@@ -18,8 +18,7 @@
 #include <forms/timer.h>
 
 #include <forms/qt/convert.h>
-#include <forms/qt/form_widget.h>
-#include <forms/qt/timer_data.h>
+#include <forms/qt/seam.h>
 
 #include "tests/support/ui.h"
 
@@ -288,7 +287,7 @@ TEST(Timer, IsEnabledFromTheStartPreciseAndTicksThroughTheEventLoop) {
   auto form = ui::Open<TimerForm>();
   EXPECT_TRUE(form->Timer->Enabled);
   EXPECT_EQ(form->Timer->Interval, 5);
-  EXPECT_EQ(form->Timer->Data().timer.timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(qt::seam::Timer(*form->Timer).timerType(), Qt::PreciseTimer);
   form->Ticks = 0;
   EXPECT_TRUE(QTest::qWaitFor([&] { return form->Ticks >= 3; }));
 }
@@ -335,12 +334,12 @@ TEST(Timer, MessageBoxFromATickThenClosingTheMainFormEndsTheEventLoop) {
     ShowMessage("Vége");
     form->Close();
   };
-  qt::mainForm = form.get();
+  qt::seam::SetEndsProgram(*form, true);
   // Should the loop never end, this ends it with a status that fails the test.
   QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
   int status = -1;
   const auto boxes = ui::AnswerBoxes([&] { status = QApplication::exec(); });
-  qt::mainForm = nullptr;
+  qt::seam::SetEndsProgram(*form, false);
 
   EXPECT_EQ(status, 0);
   ASSERT_EQ(boxes.size(), 1u);

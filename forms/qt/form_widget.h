@@ -6,15 +6,21 @@
 
 #include "forms/form.h"
 #include "forms/qt/peer.h"
+#include "forms/qt/router.h"
 
 namespace forms::qt {
 
-// The main form, whose closing ends the event loop; none while no application runs one.
-extern TForm* mainForm;
-
-class FormWidget : public Peer<QWidget> {
+// A form's window. It routes the events of every control in it and paints the lightweight
+// controls that the form holds.
+class FormWidget : public PeerWidget<QWidget> {
  public:
-  using Peer::Peer;
+  FormWidget() : router(*this) {}
+
+  static FormWidget& Of(const TForm& form) { return WidgetOf<FormWidget>(form); }
+
+  Router router;
+  // Set on the main form, whose closing ends the event loop.
+  bool endsProgram = false;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -6,21 +6,25 @@
 
 namespace forms::qt {
 
-void PaintedIndex::Insert(TControl* control) {
-  // A control new to the parent paints above the ones before it.
-  Dispatch::Painted(control)->order = ++next_;
+void PaintedIndex::Insert(PaintedPeer* control) {
+  control->order = ++next_;
+  all_.push_back(control);
   Moved(control);
 }
 
-void PaintedIndex::Moved(TControl* control) {
-  Remove(control);
-  Dispatch::Painted(control)->indexed = PaintedPeer::Indexed::Pending;
+void PaintedIndex::Moved(PaintedPeer* control) {
+  Unindex(control);
+  control->indexed = PaintedPeer::Indexed::Pending;
   pending_.push_back(control);
 }
 
-void PaintedIndex::Remove(TControl* control) {
-  PaintedPeer* peer = Dispatch::Painted(control);
-  switch (peer->indexed) {
+void PaintedIndex::Remove(PaintedPeer* control) {
+  Unindex(control);
+  std::erase(all_, control);
+}
+
+void PaintedIndex::Unindex(PaintedPeer* control) {
+  switch (control->indexed) {
     case PaintedPeer::Indexed::No:
       return;
     case PaintedPeer::Indexed::Pending:
@@ -30,7 +34,7 @@ void PaintedIndex::Remove(TControl* control) {
       std::erase(large_, control);
       break;
     case PaintedPeer::Indexed::InCells: {
-      const QRect cells = Cells(peer->indexedBounds);
+      const QRect cells = Cells(control->indexedBounds);
       for (int cy = cells.top(); cy <= cells.bottom(); ++cy)
         for (int cx = cells.left(); cx <= cells.right(); ++cx) {
           const auto cell = cells_.find(Key(cx, cy));
@@ -41,23 +45,22 @@ void PaintedIndex::Remove(TControl* control) {
       break;
     }
   }
-  peer->indexed = PaintedPeer::Indexed::No;
+  control->indexed = PaintedPeer::Indexed::No;
 }
 
 void PaintedIndex::Flush() {
-  for (TControl* control : pending_) {
-    PaintedPeer* peer = Dispatch::Painted(control);
+  for (PaintedPeer* control : pending_) {
     // Asking for the bounds lets a label measure its text.
-    peer->indexedBounds = peer->Bounds();
-    const QRect cells = Cells(peer->indexedBounds);
-    if (peer->indexedBounds.isEmpty()) {
-      peer->indexed = PaintedPeer::Indexed::InCells;
-      peer->indexedBounds = QRect();
+    control->indexedBounds = control->Bounds();
+    const QRect cells = Cells(control->indexedBounds);
+    if (control->indexedBounds.isEmpty()) {
+      control->indexed = PaintedPeer::Indexed::InCells;
+      control->indexedBounds = QRect();
     } else if (qint64(cells.width()) * cells.height() > MostCells) {
-      peer->indexed = PaintedPeer::Indexed::Large;
+      control->indexed = PaintedPeer::Indexed::Large;
       large_.push_back(control);
     } else {
-      peer->indexed = PaintedPeer::Indexed::InCells;
+      control->indexed = PaintedPeer::Indexed::InCells;
       for (int cy = cells.top(); cy <= cells.bottom(); ++cy)
         for (int cx = cells.left(); cx <= cells.right(); ++cx)
           cells_[Key(cx, cy)].push_back(control);
@@ -66,21 +69,19 @@ void PaintedIndex::Flush() {
   pending_.clear();
 }
 
-bool PaintedIndex::Near(const QRect& area, std::vector<TControl*>& found) {
-  found.clear();
-  if (area.isEmpty()) return true;
+std::vector<PaintedPeer*> PaintedIndex::Near(const QRect& area) {
+  if (area.isEmpty()) return {};
   const QRect cells = Cells(area);
-  if (qint64(cells.width()) * cells.height() > MostCells) return false;
+  if (qint64(cells.width()) * cells.height() > MostCells) return all_;
   Flush();
-  found = large_;
+  std::vector<PaintedPeer*> found = large_;
   for (int cy = cells.top(); cy <= cells.bottom(); ++cy)
     for (int cx = cells.left(); cx <= cells.right(); ++cx)
       if (const auto cell = cells_.find(Key(cx, cy)); cell != cells_.end())
         found.insert(found.end(), cell->second.begin(), cell->second.end());
-  const auto order = [](const TControl* c) { return Dispatch::Painted(c)->order; };
-  std::ranges::sort(found, {}, order);
+  std::ranges::sort(found, {}, [](const PaintedPeer* c) { return c->order; });
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  return true;
+  return found;
 }
 
 }  // namespace forms::qt

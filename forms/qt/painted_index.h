@@ -6,23 +6,26 @@
 #include <unordered_map>
 #include <vector>
 
-namespace forms {
-class TControl;
-}
-
 namespace forms::qt {
 
-// Finds a parent's painted controls by place, in square cells of the client area, so that a
-// press or a small repaint looks only at the controls near it, however many the parent holds.
+class PaintedPeer;
+
+// A parent's painted controls in creation order, found by place in square cells of its client
+// area, so that a press or a small repaint looks only at the controls near it, however many
+// the parent holds.
 class PaintedIndex {
  public:
-  // A control new to the parent, and one moved or resized: indexed at the next look-up.
-  void Insert(TControl* control);
-  void Moved(TControl* control);
-  void Remove(TControl* control);
-  // The controls whose bounds may meet the area, in creation order; false when the area is so
-  // wide that looking at every control costs less.
-  bool Near(const QRect& area, std::vector<TControl*>& found);
+  // A control new to the parent paints above the ones before it.
+  void Insert(PaintedPeer* control);
+  // A control moved or resized: indexed anew at the next look-up.
+  void Moved(PaintedPeer* control);
+  void Remove(PaintedPeer* control);
+
+  // Every control, in creation order.
+  const std::vector<PaintedPeer*>& All() const { return all_; }
+  // The controls whose bounds may meet the area, in creation order: those of the cells it
+  // touches, or all of them for an area so wide that looking at each costs less.
+  std::vector<PaintedPeer*> Near(const QRect& area);
 
  private:
   static constexpr int Shift = 6;  // cells of 64 x 64 pixels
@@ -35,12 +38,14 @@ class PaintedIndex {
     return QRect(QPoint(r.left() >> Shift, r.top() >> Shift),
                  QPoint(r.right() >> Shift, r.bottom() >> Shift));
   }
+  void Unindex(PaintedPeer* control);
   void Flush();
 
-  std::unordered_map<std::uint64_t, std::vector<TControl*>> cells_;
+  std::vector<PaintedPeer*> all_;
+  std::unordered_map<std::uint64_t, std::vector<PaintedPeer*>> cells_;
   // Controls too large for cells, looked at always.
-  std::vector<TControl*> large_;
-  std::vector<TControl*> pending_;
+  std::vector<PaintedPeer*> large_;
+  std::vector<PaintedPeer*> pending_;
   std::uint64_t next_ = 0;
 };
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <forms/qt/timer_data.h>
+#include <forms/qt/seam.h>
 
 namespace ui {
 
@@ -78,7 +78,7 @@ void Key(forms::TForm* form, Qt::Key key, int repeats) {
 
 void Tick(forms::TTimer* timer) {
   // timeout() is a private signal: only its own object, or the meta-object, can emit it.
-  QMetaObject::invokeMethod(&timer->Data().timer, "timeout", Qt::DirectConnection);
+  QMetaObject::invokeMethod(&forms::qt::seam::Timer(*timer), "timeout", Qt::DirectConnection);
 }
 
 QImage Grab(forms::TForm* form) {

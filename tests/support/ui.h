@@ -14,19 +14,19 @@
 #include <vector>
 
 #include <forms/form.h>
-#include <forms/qt/peer.h>
+#include <forms/qt/seam.h>
 #include <forms/timer.h>
 
 namespace ui {
 
 // The control's own widget; none for the controls that their parent paints.
 inline QWidget* Widget(const forms::TControl* control) {
-  return forms::qt::WidgetOf(control);
+  return forms::qt::seam::Widget(*control);
 }
 
 // The font a control shows its text in.
 inline QFont Font(const forms::TControl* control) {
-  return forms::qt::FontOf(control);
+  return forms::qt::seam::Font(*control);
 }
 
 // Waits until the form is on screen and active.

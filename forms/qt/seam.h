@@ -1,0 +1,52 @@
+#pragma once
+
+// What the tests may see of the Qt side, and all they may see of it: the widget of a windowed
+// control, the font a control shows, a timer's Qt timer, a bitmap's pixels, a control's
+// accessible interface, and which form ends the program. Programs and benchmarks never
+// include this.
+
+#include <QAccessible>
+#include <QFont>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "forms/bitmap.h"
+#include "forms/form.h"
+#include "forms/qt/canvas_data.h"
+#include "forms/qt/form_widget.h"
+#include "forms/qt/peer.h"
+#include "forms/qt/timer_data.h"
+#include "forms/timer.h"
+
+namespace forms::qt::seam {
+
+// The control's own widget; none for a lightweight control, which its parent paints.
+inline QWidget* Widget(const TControl& control) {
+  const auto* windowed = dynamic_cast<const TWinControl*>(&control);
+  return windowed ? WidgetPeer::Of(*windowed).widget : nullptr;
+}
+
+inline QFont Font(const TControl& control) {
+  return ControlPeer::Of(control).Font();
+}
+
+inline QTimer& Timer(const TTimer& timer) {
+  return *TimerData::Of(timer).timer;
+}
+
+// Null while the bitmap is blank and holds no pixels yet.
+inline const QImage& Pixels(const TBitmap& bitmap) {
+  return BitmapData::Of(bitmap).image;
+}
+
+inline QAccessibleInterface* Accessible(const TControl& control) {
+  return ControlPeer::Of(control).Accessible();
+}
+
+// Makes the form's closing end the event loop, as the application does for its main form.
+inline void SetEndsProgram(const TForm& form, bool ends) {
+  FormWidget::Of(form).endsProgram = ends;
+}
+
+}  // namespace forms::qt::seam
