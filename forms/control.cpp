@@ -94,8 +94,8 @@ void TControl::SetParent(TWinControl* value) {
   TWinControl* before = parent_;
   if (before) before->Remove(this);
   parent_ = value;
-  if (parent_) parent_->Insert(this);
   peer_->ParentChanged(before);
+  if (parent_) parent_->Insert(this);
   Invalidate();
   if (align_ != alNone && parent_) parent_->AlignControls();
 }

@@ -121,6 +121,14 @@ void Router::RouteMouse(TControl& control, QWidget& source, QMouseEvent* e) {
       // The release went elsewhere (a message box took it, say).
       pressing_ = false;
     }
+    // The rest of a press on a control that a handler freed goes nowhere.
+    if (pressing_ && pressed_.Gone()) {
+      if (lastRelease) {
+        pressing_ = false;
+        pressed_ = {};
+      }
+      return;
+    }
     TControl* painted = pressing_ ? pressed_.get() : at(pos);
     if (painted && painted->parent_ == parent) {
       target = painted;

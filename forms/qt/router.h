@@ -36,6 +36,8 @@ class Watched {
   Watched() = default;
   Watched(TControl* control);
   TControl* get() const { return alive_ ? control_ : nullptr; }
+  // Whether it named a control that is freed now.
+  bool Gone() const { return control_ && !alive_; }
 
  private:
   TControl* control_ = nullptr;

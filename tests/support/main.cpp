@@ -5,10 +5,21 @@
 
 #include <forms/application.h>
 
+#include "tests/support/ui.h"
+
+namespace {
+forms::Application* application = nullptr;
+}
+
+forms::Application& ui::TheApplication() {
+  return *application;
+}
+
 // Every test runs on Qt's offscreen platform, with the real application object.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
   testing::InitGoogleTest(&argc, argv);
-  forms::Application application(argc, argv);
+  forms::Application app(argc, argv);
+  application = &app;
   return RUN_ALL_TESTS();
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include <forms/application.h>
 #include <forms/form.h>
 #include <forms/qt/seam.h>
 #include <forms/timer.h>
@@ -28,6 +29,9 @@ inline QWidget* Widget(const forms::TControl* control) {
 inline QFont Font(const forms::TControl* control) {
   return forms::qt::seam::Font(*control);
 }
+
+// The application object that the tests' main made.
+forms::Application& TheApplication();
 
 // Waits until the form is on screen and active.
 void WaitExposed(forms::TForm* form);
