@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -11,6 +14,7 @@
 
 #include "forms/qt/convert.h"
 #include "forms/qt/form_widget.h"
+#include "forms/qt/platform.h"
 
 namespace forms {
 
@@ -33,15 +37,43 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
   if (previousHandler) previousHandler(type, context, message);
 }
 
+// The form a box belongs to: the program's active form, else its main form, so that the box is
+// transient for and centred on a window of its own program.
+QWidget* BoxOwner() {
+  if (auto* active = dynamic_cast<qt::FormWidget*>(QApplication::activeWindow());
+      active && active->control)
+    return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<qt::FormWidget*>(w); form && form->control && form->endsProgram)
+      return form;
+  return nullptr;
+}
+
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
-  QMessageBox box(icon, qt::ToQString(ApplicationTitle()), qt::ToQString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+  const QString title = qt::ToQString(ApplicationTitle());
+  QMessageBox box(icon, title, qt::ToQString(text), QMessageBox::Ok, BoxOwner());
+  // Wide enough for a window manager to show the whole title beside its caption buttons.
+  const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(title) * 3 / 2 + 120;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   box.exec();
 }
 
 }  // namespace
 
 namespace qt {
+
+const char* PlatformToPrefer(int argc, char** argv) {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg = argv[i];
+    if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform=")) return nullptr;
+  }
+  const bool wayland =
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+  return wayland && !qEnvironmentVariableIsEmpty("DISPLAY") ? "xcb" : nullptr;
+}
 
 struct ApplicationData {
   std::unique_ptr<QApplication> app;
@@ -74,6 +106,9 @@ Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::Ap
   programName = QFileInfo(qt::ToQString(path)).fileName().toStdString();
 
   previousHandler = qInstallMessageHandler(StartUpMessages);
+  // On Wayland a program cannot place its windows: where XWayland is there too, the windows
+  // open through it, at their designed places.
+  if (const char* platform = qt::PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
   data_->app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
 

@@ -1,5 +1,6 @@
 #include "forms/button.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "forms/qt/convert.h"
@@ -9,7 +10,16 @@ namespace forms {
 
 namespace {
 
-using ButtonWidget = qt::PeerWidget<QPushButton>;
+// A focused button clicks on Return and on the keypad's Enter, as on the space bar.
+class ButtonWidget : public qt::PeerWidget<QPushButton> {
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!enter || (e->modifiers() & ~Qt::KeypadModifier)) return PeerWidget::keyPressEvent(e);
+    // The key goes to OnKeyDown first, which may take it or free the button.
+    if (control && !qt::Router::Key(*control, e) && control) click();
+  }
+};
 
 QPushButton& WidgetOf(const TButton* button) {
   return qt::WidgetOf<ButtonWidget>(*button);

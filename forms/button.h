@@ -6,7 +6,8 @@
 
 namespace forms {
 
-// A push button: it clicks on a mouse click, and on the space bar while it has the focus.
+// A push button: it clicks on a mouse click, and on the space bar, Return or Enter while it
+// has the focus.
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* Owner);

@@ -16,6 +16,7 @@
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/peer.h"
+#include "forms/qt/platform.h"
 #include "forms/qt/timer_data.h"
 #include "forms/timer.h"
 
