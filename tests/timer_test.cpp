@@ -60,7 +60,8 @@ TEST(Timer, GivesNoTicksWhileDisabledOrWithoutAnInterval) {
 }
 
 TEST(Timer, ExceptionInTheTickIsReportedAndTheTimerGoesOn) {
-  auto form = ui::Open<TimerForm>();
+  // Stopped until the new handler is in place, so that only its ticks count.
+  auto form = ui::OpenStopped(&TimerForm::Timer);
   bool thrown = false;
   form->Timer->OnTimer = [&](TObject*) {
     if (thrown) {
@@ -70,6 +71,7 @@ TEST(Timer, ExceptionInTheTickIsReportedAndTheTimerGoesOn) {
     thrown = true;
     throw std::runtime_error("Hiba a számlálóban");
   };
+  form->Timer->Enabled = true;
   const auto boxes =
       ui::AnswerBoxes([&] { EXPECT_TRUE(QTest::qWaitFor([&] { return form->Ticks >= 2; })); });
   ASSERT_EQ(boxes.size(), 1u);
@@ -78,13 +80,14 @@ TEST(Timer, ExceptionInTheTickIsReportedAndTheTimerGoesOn) {
 }
 
 TEST(Timer, MessageBoxFromATickThenClosingTheMainFormEndsTheEventLoop) {
-  auto form = ui::Open<TimerForm>();
+  auto form = ui::OpenStopped(&TimerForm::Timer);
   form->Timer->OnTimer = [&](TObject*) {
     form->Timer->Enabled = false;
     ++form->Ticks;
     ShowMessage("Vége");
     form->Close();
   };
+  form->Timer->Enabled = true;
   ui::MainForm scope(form.get());
   // Should the loop never end, this ends it with a status that fails the test.
   QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
