@@ -54,12 +54,8 @@ class TfKinds : public TForm {
   TLabel* lCimke;
 };
 
-QAccessibleInterface* Accessible(const TControl* control) {
-  return qt::seam::Accessible(*control);
-}
-
 QString Name(const TControl* control) {
-  return Accessible(control)->text(QAccessible::Name);
+  return ui::Accessible(control)->text(QAccessible::Name);
 }
 
 }  // namespace
@@ -69,13 +65,13 @@ TEST(Accessibility, WindowsAndControlsAreNamedByTheirCaptionOrText) {
   EXPECT_EQ(Name(form.get()), "Vezérlők");
   EXPECT_EQ(Name(form->pPanel), "Eszköztár");
   EXPECT_EQ(Name(form->sbEszkoz), "Ceruza");
-  EXPECT_EQ(Accessible(form->bGomb)->role(), QAccessible::Button);
+  EXPECT_EQ(ui::Accessible(form->bGomb)->role(), QAccessible::Button);
   EXPECT_EQ(Name(form->bGomb), "Kilépés");
   EXPECT_EQ(Name(form->lCimke), "Árvíztűrő");
 
   // A screen reader walking down from the window meets the label, which the window paints.
-  QAccessibleInterface* window = Accessible(form.get());
-  QAccessibleInterface* label = Accessible(form->lCimke);
+  QAccessibleInterface* window = ui::Accessible(form.get());
+  QAccessibleInterface* label = ui::Accessible(form->lCimke);
   EXPECT_EQ(label->role(), QAccessible::StaticText);
   EXPECT_EQ(label->parent(), window);
   const int at = window->indexOfChild(label);
@@ -83,8 +79,8 @@ TEST(Accessibility, WindowsAndControlsAreNamedByTheirCaptionOrText) {
   EXPECT_EQ(window->child(at), label);
   const QPoint middle = label->rect().center();
   EXPECT_EQ(window->childAt(middle.x(), middle.y()), label);
-  const QPoint onButton = Accessible(form->bGomb)->rect().center();
-  EXPECT_EQ(window->childAt(onButton.x(), onButton.y()), Accessible(form->bGomb));
+  const QPoint onButton = ui::Accessible(form->bGomb)->rect().center();
+  EXPECT_EQ(window->childAt(onButton.x(), onButton.y()), ui::Accessible(form->bGomb));
 
   // Names follow the captions a program changes at run time.
   form->Caption = "Új cím";
@@ -101,16 +97,16 @@ TEST(Accessibility, ButtonsReportWhetherTheyAreEnabledAndDown) {
   auto form = ui::Open<TfKinds>();
   for (TControl* button :
        {static_cast<TControl*>(form->bGomb), static_cast<TControl*>(form->sbEszkoz)}) {
-    EXPECT_FALSE(Accessible(button)->state().disabled);
+    EXPECT_FALSE(ui::Accessible(button)->state().disabled);
     button->Enabled = false;
-    EXPECT_TRUE(Accessible(button)->state().disabled);
+    EXPECT_TRUE(ui::Accessible(button)->state().disabled);
     button->Enabled = true;
-    EXPECT_FALSE(Accessible(button)->state().disabled);
+    EXPECT_FALSE(ui::Accessible(button)->state().disabled);
   }
-  EXPECT_FALSE(Accessible(form->sbEszkoz)->state().checked);
-  ui::Click(form.get(), {23, 19});
+  EXPECT_FALSE(ui::Accessible(form->sbEszkoz)->state().checked);
+  ui::Click(form.get(), form->sbEszkoz);
   EXPECT_TRUE(form->sbEszkoz->Down);
-  EXPECT_TRUE(Accessible(form->sbEszkoz)->state().checked);
+  EXPECT_TRUE(ui::Accessible(form->sbEszkoz)->state().checked);
 }
 
 TEST(Accessibility, TheDrawingProgramsToolButtonsSayWhichToolTheyChoose) {
@@ -119,23 +115,23 @@ TEST(Accessibility, TheDrawingProgramsToolButtonsSayWhichToolTheyChoose) {
   EXPECT_FALSE(Name(form->sbVonal).isEmpty());
   EXPECT_FALSE(Name(form->sbSzabadkezi).isEmpty());
   EXPECT_NE(Name(form->sbVonal), Name(form->sbSzabadkezi));
-  EXPECT_TRUE(Accessible(form->sbSzabadkezi)->state().checked);
-  EXPECT_FALSE(Accessible(form->sbVonal)->state().checked);
+  EXPECT_TRUE(ui::Accessible(form->sbSzabadkezi)->state().checked);
+  EXPECT_FALSE(ui::Accessible(form->sbVonal)->state().checked);
 }
 
 TEST(Accessibility, EditFieldsGiveTheirTextAndListBoxesTheirRows) {
   auto echoes = ui::Open<TFoablak>();
   echoes->eForras->Text = "alma";
-  EXPECT_EQ(Accessible(echoes->eForras)->text(QAccessible::Value), "alma");
-  EXPECT_EQ(Accessible(echoes->eForras)->role(), QAccessible::EditableText);
+  EXPECT_EQ(ui::Accessible(echoes->eForras)->text(QAccessible::Value), "alma");
+  EXPECT_EQ(ui::Accessible(echoes->eForras)->role(), QAccessible::EditableText);
   EXPECT_EQ(Name(echoes->Forras), QString::fromUtf8("Forrás:"));
 
   auto lists = ui::Open<TfProg5>();
-  QAccessibleInterface* list = Accessible(lists->lbBal);
+  QAccessibleInterface* list = ui::Accessible(lists->lbBal);
   ASSERT_EQ(list->role(), QAccessible::List);
   ASSERT_EQ(list->childCount(), 5);
   EXPECT_EQ(list->child(0)->text(QAccessible::Name), "1. elem");
   EXPECT_EQ(list->child(4)->text(QAccessible::Name), "5. elem");
-  ui::Click(lists.get(), {280, 76});
-  EXPECT_TRUE(Accessible(lists->bJobbra)->state().disabled);
+  ui::Click(lists.get(), lists->bJobbra);
+  EXPECT_TRUE(ui::Accessible(lists->bJobbra)->state().disabled);
 }

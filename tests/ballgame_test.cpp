@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <forms/qt/convert.h>
-
 #include "tests/support/ui.h"
 #include "uLabda.h"
 
@@ -19,13 +17,7 @@ class BallGame : public testing::Test {
  protected:
   // The game as it starts, its timer stopped before the window shows: the test sends the ticks.
   void SetUp() override { Start(); }
-  void Start() {
-    form = std::make_unique<TfLabda>();
-    form->DoCreate();
-    form->Idozito->Enabled = false;
-    form->Show();
-    ui::WaitExposed(form.get());
-  }
+  void Start() { form = ui::OpenStopped(&TfLabda::Idozito); }
 
   TShape* Ball() { return form->Labda; }
 
@@ -58,10 +50,6 @@ class BallGame : public testing::Test {
 
   std::unique_ptr<TfLabda> form;
 };
-
-QColor Q(TColor c) {
-  return qt::ToQColor(c);
-}
 
 }  // namespace
 
@@ -110,12 +98,12 @@ TEST_F(BallGame, StartsWithTheLayoutDerivedFromTheClientWidth) {
   EXPECT_FALSE(form->Osszeer(Ball(), form->Uto));
 
   const QImage shot = ui::Grab(form.get());
-  EXPECT_EQ(shot.pixelColor(0, 0), Q(clBlack));
-  EXPECT_EQ(shot.pixelColor(2 * u - 1, h - 1), Q(clBlack));
-  EXPECT_EQ(shot.pixelColor(u + u / 2, h + h / 2), Q(clYellow));
-  EXPECT_EQ(shot.pixelColor(h / 2, 3 * h + h / 2), Q(clRed));
-  EXPECT_EQ(shot.pixelColor(0, 3 * h), Q(clBtnFace));
-  EXPECT_EQ(shot.pixelColor(u / 2, CH - h / 2), Q(clBlue));
+  EXPECT_EQ(shot.pixelColor(0, 0), ui::Color(clBlack));
+  EXPECT_EQ(shot.pixelColor(2 * u - 1, h - 1), ui::Color(clBlack));
+  EXPECT_EQ(shot.pixelColor(u + u / 2, h + h / 2), ui::Color(clYellow));
+  EXPECT_EQ(shot.pixelColor(h / 2, 3 * h + h / 2), ui::Color(clRed));
+  EXPECT_EQ(shot.pixelColor(0, 3 * h), ui::Color(clBtnFace));
+  EXPECT_EQ(shot.pixelColor(u / 2, CH - h / 2), ui::Color(clBlue));
 
   // The ball starts right and down at 5 to 10 pixels a tick.
   const auto [dx, dy] = Step();
@@ -129,8 +117,8 @@ TEST_F(BallGame, BricksPaintOverTheBall) {
   Ball()->Left = 100;
   Ball()->Top = 3 * h - h / 2;
   const QImage shot = ui::Grab(form.get());
-  EXPECT_EQ(shot.pixelColor(100 + h / 2, 3 * h - 4), Q(clYellow));
-  EXPECT_EQ(shot.pixelColor(100 + h / 2, 3 * h + 4), Q(clRed));
+  EXPECT_EQ(shot.pixelColor(100 + h / 2, 3 * h - 4), ui::Color(clYellow));
+  EXPECT_EQ(shot.pixelColor(100 + h / 2, 3 * h + 4), ui::Color(clRed));
 }
 
 TEST_F(BallGame, BallTurnsAtASideWallOnlyWhenItWouldCrossIt) {
@@ -268,7 +256,7 @@ TEST_F(BallGame, ArrowKeysMoveThePaddleByTwiceTheBallsHorizontalSpeed) {
     EXPECT_EQ(paddle->Left, 0) << "at the edge it stays";
 
     paddle->Left = 3 * s + 1;
-    ui::Key(form.get(), Qt::Key_Left, 5);
+    ui::HoldKey(form.get(), Qt::Key_Left, 5);
     EXPECT_EQ(paddle->Left, 1 - s) << "a held key repeats";
 
     paddle->Left = CW - u - s - 1;

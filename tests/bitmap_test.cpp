@@ -188,3 +188,207 @@ TEST(TextOut, WritesInTheFontColourOnAnOpaqueBoxOfTheBrushColour) {
   EXPECT_EQ(c->Pixel(c->PenPos().x - 1, 3), clNavy);
   EXPECT_EQ(c->Pixel(c->PenPos().x, 3), clWhite);
 }
+
+// Drawing on a picture and showing it, and the malformed files a load refuses.
+
+#include <sys/resource.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <forms/form.h>
+#include <forms/image.h>
+
+#include "tests/support/ui.h"
+
+namespace {
+
+std::unique_ptr<TBitmap> WhiteBitmap(int width, int height) {
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->Width = width;
+  bitmap->Height = height;
+  return bitmap;
+}
+
+int CountBlack(TBitmap& bitmap) {
+  int n = 0;
+  for (int y = 0; y < bitmap.Height; ++y)
+    for (int x = 0; x < bitmap.Width; ++x)
+      n += bitmap.Canvas->Pixel(x, y) == clBlack;
+  return n;
+}
+
+}  // namespace
+
+TEST(Bitmap, NewPixelsAreWhiteAndGrowingKeepsThePicture) {
+  auto bitmap = WhiteBitmap(3, 2);
+  EXPECT_EQ(bitmap->Canvas->Pixel(2, 1), clWhite);
+  bitmap->Canvas->MoveTo(0, 0);
+  bitmap->Canvas->LineTo(2, 0);
+  bitmap->Width = 5;
+  EXPECT_EQ(bitmap->Canvas->Pixel(0, 0), clBlack);
+  EXPECT_EQ(bitmap->Canvas->Pixel(1, 0), clBlack);
+  EXPECT_EQ(bitmap->Canvas->Pixel(4, 1), clWhite);
+}
+
+TEST(Bitmap, BlankPictureHoldsNoPixelsUntilDrawnOnAndShowsWhite) {
+  TForm form;
+  form.SetBounds(10, 10, 208, 127);
+  auto* image = new TImage(&form);
+  image->Parent = &form;
+  image->SetBounds(0, 0, 200, 100);
+  auto* picture = new TBitmap(image);
+  picture->Width = 150;
+  picture->Height = 80;
+  image->Picture = picture;
+  form.Show();
+  ui::WaitExposed(&form);
+  EXPECT_FALSE(ui::HoldsPixels(picture));
+  EXPECT_EQ(picture->Canvas->Pixel(149, 79), clWhite);
+  QImage shot = ui::Grab(&form);
+  EXPECT_EQ(shot.pixelColor(149, 79), QColor(Qt::white));
+  // Beyond the picture, the window's own colour.
+  EXPECT_EQ(shot.pixelColor(160, 90), ui::Color(clBtnFace));
+
+  picture->Canvas->MoveTo(10, 10);
+  picture->Canvas->LineTo(20, 10);
+  EXPECT_TRUE(ui::HoldsPixels(picture));
+  picture->Width = 180;
+  shot = ui::Grab(&form);
+  EXPECT_EQ(shot.pixelColor(15, 10), QColor(Qt::black));
+  EXPECT_EQ(shot.pixelColor(15, 11), QColor(Qt::white));
+  EXPECT_EQ(shot.pixelColor(170, 50), QColor(Qt::white));
+
+  // Shrunk to nothing and grown again: white once more.
+  picture->Height = 0;
+  picture->Height = 80;
+  EXPECT_EQ(picture->Canvas->Pixel(15, 10), clWhite);
+  EXPECT_EQ(ui::Grab(&form).pixelColor(15, 10), QColor(Qt::white));
+}
+
+TEST(Canvas, ZeroLengthLinePaintsNothing) {
+  auto bitmap = WhiteBitmap(10, 10);
+  for (TPenMode mode : {pmCopy, pmNotXor}) {
+    bitmap->Canvas->Pen->Mode = mode;
+    bitmap->Canvas->MoveTo(4, 4);
+    bitmap->Canvas->LineTo(4, 4);
+    EXPECT_EQ(CountBlack(*bitmap), 0);
+  }
+}
+
+TEST(Canvas, LineLeavesItsEndPixelUnpaintedAndRestsThere) {
+  const struct {
+    int x0, y0, x1, y1;
+  } lines[] = {{1, 1, 8, 1}, {8, 1, 1, 1}, {2, 0, 2, 9}, {0, 0, 9, 9}, {9, 2, 0, 7}, {3, 9, 5, 0}};
+  for (const auto& l : lines) {
+    auto bitmap = WhiteBitmap(10, 10);
+    bitmap->Canvas->MoveTo(l.x0, l.y0);
+    bitmap->Canvas->LineTo(l.x1, l.y1);
+    EXPECT_EQ(bitmap->Canvas->Pixel(l.x0, l.y0), clBlack) << l.x0 << "," << l.y0;
+    EXPECT_EQ(bitmap->Canvas->Pixel(l.x1, l.y1), clWhite) << l.x1 << "," << l.y1;
+    EXPECT_EQ(CountBlack(*bitmap), std::max(std::abs(l.x1 - l.x0), std::abs(l.y1 - l.y0)));
+    EXPECT_EQ(bitmap->Canvas->PenPos(), Point(l.x1, l.y1));
+  }
+}
+
+TEST(Canvas, LinesBeyondTheBitmapAreClipped) {
+  auto bitmap = WhiteBitmap(10, 10);
+  bitmap->Canvas->MoveTo(-1000000, 5);
+  bitmap->Canvas->LineTo(1000000, 5);
+  EXPECT_EQ(CountBlack(*bitmap), 10);
+  bitmap->Canvas->MoveTo(20, 20);
+  bitmap->Canvas->LineTo(40, -3);
+  EXPECT_EQ(CountBlack(*bitmap), 10);
+}
+
+TEST(Canvas, NotXorTwiceRestoresAMixedArea) {
+  auto bitmap = WhiteBitmap(20, 20);
+  TCanvas* canvas = bitmap->Canvas.get();
+  for (int y = 0; y < 20; y += 2) {
+    canvas->MoveTo(0, y);
+    canvas->LineTo(20, y + 7);
+  }
+  std::vector<TColor> before;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x)
+      before.push_back(canvas->Pixel(x, y));
+
+  canvas->Pen->Mode = pmNotXor;
+  canvas->MoveTo(1, 19);
+  canvas->LineTo(18, 0);
+  EXPECT_EQ(canvas->Pixel(1, 19), before[19 * 20 + 1] == clBlack ? clWhite : clBlack);
+  canvas->MoveTo(1, 19);
+  canvas->LineTo(18, 0);
+
+  std::vector<TColor> after;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x)
+      after.push_back(canvas->Pixel(x, y));
+  EXPECT_EQ(after, before);
+}
+
+namespace {
+
+long PeakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+QByteArray Valid() {
+  return bmp::Write(24, 16, 16, {Qt::white, Qt::black}, [](int x, int y) { return (x ^ y) & 1; });
+}
+
+QByteArray WithField(QByteArray bytes, int at, std::int32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = char((std::uint32_t(value) >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+QByteArray Png() {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+}  // namespace
+
+TEST_F(LoadFromFile, MalformedPicturesRaiseTheBitmapErrorWithMemoryBounded) {
+  constexpr int Width = 18, Height = 22;  // where the header keeps the picture's size
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"header cut short", Valid().left(30)},
+      {"pixel data cut short", Valid().chopped(10)},
+      {"wrong magic", QByteArray("XM") + Valid().mid(2)},
+      {"a PNG renamed", Png()},
+      {"zero width", WithField(Valid(), Width, 0)},
+      {"zero height", WithField(Valid(), Height, 0)},
+      {"negative width", WithField(Valid(), Width, -16)},
+      {"100000 x 100000", WithField(WithField(Valid(), Width, 100000), Height, 100000)},
+      {"16384 x 16384 at 32 bits",
+       WithField(WithField(WithField(Valid(), Width, 16384), Height, 16384), 28, 32)},
+      {"pixels beyond the end", WithField(Valid(), 10, 1 << 30)},
+  };
+  const long before = PeakMemoryKb();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBitmap bitmap;
+    EXPECT_EQ(Failure(bitmap, Save(c.bytes)), "Bitmap image is not valid");
+    EXPECT_EQ(bitmap.Width, 0);
+    EXPECT_EQ(bitmap.Height, 0);
+  }
+  // None of the claimed sizes was allocated: the largest would take gigabytes.
+  EXPECT_LT(PeakMemoryKb() - before, 64 * 1024);
+}

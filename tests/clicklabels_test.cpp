@@ -71,7 +71,7 @@ TEST_F(ClickLabels, PressOnALabelMakesNoNewLabel) {
   ui::Click(form.get(), {120, 45});
   ASSERT_EQ(Labels().size(), 1u);
   TLabel* label = Labels().front();
-  const QPoint inside(label->Left + label->Width / 2, label->Top + label->Height / 2);
+  const QPoint inside = ui::Centre(label);
   ui::Click(form.get(), inside);
   ui::Click(form.get(), inside, Qt::RightButton);
   ui::Click(form.get(), {120, 45});

@@ -12,7 +12,6 @@
 #include <ostream>
 
 #include <forms/application.h>
-#include <forms/qt/convert.h>
 #include <forms/shape.h>
 
 #include "tests/support/ui.h"
@@ -56,10 +55,6 @@ std::optional<QPoint> NotWhole(const QImage& shot, const QRect& area) {
   return std::nullopt;
 }
 
-QColor Q(TColor c) {
-  return qt::ToQColor(c);
-}
-
 class BoxForm : public TForm {
  public:
   BoxForm() {
@@ -89,7 +84,8 @@ TEST(HighDensity, DrawingIsOnePictureEnlargedByWholePixelsAndPointsStayLogical) 
   const QRect below(0, 33, 688, 420);  // the tool strip covers the rest
   EXPECT_EQ(NotWhole(shot, below), std::nullopt);
   for (QPoint p : {QPoint(100, 100), QPoint(175, 115), QPoint(300, 300)})
-    EXPECT_EQ(Device(shot, p.x(), p.y()), Q(picture.Pixel(p.x(), p.y()))) << p.x() << "," << p.y();
+    EXPECT_EQ(Device(shot, p.x(), p.y()), ui::Color(picture.Pixel(p.x(), p.y())))
+        << p.x() << "," << p.y();
 }
 
 TEST(HighDensity, ToolGlyphIsEnlargedByWholePixels) {
@@ -141,7 +137,7 @@ TEST(HighDensity, OwnerDrawnRowsShowThePictureByWholePixelsAndTheTextAtFullResol
   for (int y = 0; y < picture->Height; ++y)
     for (int x = 0; x < picture->Width; ++x) {
       const TColor c = picture->Canvas->Pixel(x, y);
-      ASSERT_EQ(Device(shot, 2 + x, y), Q(c == clWhite ? clWindow : c)) << x << "," << y;
+      ASSERT_EQ(Device(shot, 2 + x, y), ui::Color(c == clWhite ? clWindow : c)) << x << "," << y;
     }
   // Text drawn at the screen's resolution has detail finer than a logical pixel.
   const QRect text(20, 0, 40, 16);
@@ -154,11 +150,11 @@ TEST(HighDensity, ShapeOutlineCoversWholePixelsOnItsBounds) {
   const QRect around(8, 8, 44, 34);
   EXPECT_EQ(NotWhole(shot, around), std::nullopt);
   for (QPoint edge : {QPoint(10, 10), QPoint(49, 39), QPoint(49, 20), QPoint(10, 25)})
-    EXPECT_EQ(Device(shot, edge.x(), edge.y()), Q(clRed)) << edge.x() << "," << edge.y();
-  EXPECT_EQ(Device(shot, 11, 11), Q(clBlue));
-  EXPECT_EQ(Device(shot, 48, 38), Q(clBlue));
-  EXPECT_EQ(Device(shot, 50, 25), Q(clBtnFace));
-  EXPECT_EQ(Device(shot, 30, 40), Q(clBtnFace));
+    EXPECT_EQ(Device(shot, edge.x(), edge.y()), ui::Color(clRed)) << edge.x() << "," << edge.y();
+  EXPECT_EQ(Device(shot, 11, 11), ui::Color(clBlue));
+  EXPECT_EQ(Device(shot, 48, 38), ui::Color(clBlue));
+  EXPECT_EQ(Device(shot, 50, 25), ui::Color(clBtnFace));
+  EXPECT_EQ(Device(shot, 30, 40), ui::Color(clBtnFace));
 }
 
 // The screen's scale must be set before the application starts, so these tests are a program

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
-#include <QWindow>
 
 #include <stdexcept>
 #include <string>
@@ -10,8 +10,6 @@
 
 #include <forms/form.h>
 #include <forms/listbox.h>
-
-#include <forms/qt/convert.h>
 
 #include "tests/support/ui.h"
 
@@ -21,21 +19,6 @@ namespace {
 
 QListWidget* View(const TListBox* list) {
   return qobject_cast<QListWidget*>(ui::Widget(list));
-}
-
-// The middle of a row, in the form's client coordinates.
-QPoint RowPoint(TForm* form, TListBox* list, int row) {
-  QListWidget* view = View(list);
-  return view->viewport()->mapTo(ui::Widget(form), view->visualItemRect(view->item(row)).center());
-}
-
-void ClickRow(TForm* form, TListBox* list, int row, Qt::KeyboardModifiers keys = {}) {
-  QTest::mouseClick(ui::Widget(form)->windowHandle(), Qt::LeftButton, keys,
-                    RowPoint(form, list, row));
-}
-
-void Key(TForm* form, Qt::Key key, Qt::KeyboardModifiers keys = {}) {
-  QTest::keyClick(ui::Widget(form)->windowHandle(), key, keys);
 }
 
 std::vector<std::string> Texts(const TListBox* list) {
@@ -132,22 +115,22 @@ TEST(ListBox, ItemsCarryTheirObjectsAndAWrongIndexRaises) {
 TEST(ListBox, MouseSelectionFiresClickWithCtrlAndShiftExtending) {
   auto form = ui::Open<ListForm>();
   TListBox* list = form->Many;
-  ClickRow(form.get(), list, 1);
+  ui::ClickRow(form.get(), list, 1);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{1}));
   ASSERT_FALSE(form->Clicks.empty());
   EXPECT_EQ(form->Clicks.back(), list);
 
   const std::size_t before = form->Clicks.size();
-  ClickRow(form.get(), list, 3, Qt::ControlModifier);
+  ui::ClickRow(form.get(), list, 3, Qt::ControlModifier);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{1, 3}));
   EXPECT_EQ(list->SelCount, 2);
   EXPECT_GT(form->Clicks.size(), before);
 
-  ClickRow(form.get(), list, 4);
+  ui::ClickRow(form.get(), list, 4);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{4}));
-  ClickRow(form.get(), list, 1, Qt::ShiftModifier);
+  ui::ClickRow(form.get(), list, 1, Qt::ShiftModifier);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{1, 2, 3, 4}));
-  ClickRow(form.get(), list, 3, Qt::ControlModifier);
+  ui::ClickRow(form.get(), list, 3, Qt::ControlModifier);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{1, 2, 4}));
   EXPECT_EQ(list->ItemIndex, 3);  // the focus frame stays where the last click was
 }
@@ -155,8 +138,8 @@ TEST(ListBox, MouseSelectionFiresClickWithCtrlAndShiftExtending) {
 TEST(ListBox, ChangesByTheProgramFireNoClickAndLeaveNewItemsUnselected) {
   auto form = ui::Open<ListForm>();
   TListBox* list = form->Many;
-  ClickRow(form.get(), list, 1);
-  ClickRow(form.get(), list, 2, Qt::ControlModifier);
+  ui::ClickRow(form.get(), list, 1);
+  ui::ClickRow(form.get(), list, 2, Qt::ControlModifier);
   form->Clicks.clear();
 
   list->Sorted = true;
@@ -176,32 +159,38 @@ TEST(ListBox, ChangesByTheProgramFireNoClickAndLeaveNewItemsUnselected) {
 TEST(ListBox, KeyboardSelectionFiresClick) {
   auto form = ui::Open<ListForm>();
   TListBox* list = form->Many;
-  ClickRow(form.get(), list, 0);
+  ui::ClickRow(form.get(), list, 0);
   form->Clicks.clear();
 
-  Key(form.get(), Qt::Key_Down);
+  ui::Key(form.get(), Qt::Key_Down);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{1}));
   EXPECT_EQ(form->Clicks.size(), 1u);
-  Key(form.get(), Qt::Key_Down, Qt::ShiftModifier);
-  Key(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+  ui::Key(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+  ui::Key(form.get(), Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(form->Clicks.size(), 3u);
-  Key(form.get(), Qt::Key_Home);
+  // Ctrl+Space takes the focused item out of the selection, and puts it back.
+  ui::Key(form.get(), Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(SelectedRows(list), (std::vector<int>{1, 2}));
+  ui::Key(form.get(), Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(SelectedRows(list), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(form->Clicks.size(), 5u);
+  ui::Key(form.get(), Qt::Key_Home);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{0}));
-  EXPECT_EQ(form->Clicks.size(), 4u);
+  EXPECT_EQ(form->Clicks.size(), 6u);
 }
 
 TEST(ListBox, SingleSelectionKeepsOneItem) {
   auto form = ui::Open<ListForm>();
   TListBox* list = form->One;
   EXPECT_EQ(list->ItemIndex, -1);
-  ClickRow(form.get(), list, 0);
-  ClickRow(form.get(), list, 2);
-  ClickRow(form.get(), list, 4, Qt::ShiftModifier);
+  ui::ClickRow(form.get(), list, 0);
+  ui::ClickRow(form.get(), list, 2);
+  ui::ClickRow(form.get(), list, 4, Qt::ShiftModifier);
   EXPECT_EQ(SelectedRows(list), (std::vector<int>{4}));
   EXPECT_EQ(list->ItemIndex, 4);
   EXPECT_EQ(list->SelCount, 1);
-  Key(form.get(), Qt::Key_Up);
+  ui::Key(form.get(), Qt::Key_Up);
   EXPECT_EQ(list->ItemIndex, 3);
   EXPECT_EQ(form->Clicks.size(), 4u);
 }
@@ -222,8 +211,8 @@ TEST(ListBox, DestroyingTheFormCallsNoHandler) {
   bool called = false;
   {
     auto form = ui::Open<ListForm>();
-    ClickRow(form.get(), form->Many, 1);
-    ClickRow(form.get(), form->Many, 3, Qt::ControlModifier);
+    ui::ClickRow(form.get(), form->Many, 1);
+    ui::ClickRow(form.get(), form->Many, 3, Qt::ControlModifier);
     form->Many->OnClick = [&](TObject*) { called = true; };
   }
   EXPECT_FALSE(called);
@@ -268,11 +257,6 @@ class DrawForm : public TForm {
   int failures = 0;
 };
 
-QImage Shot(TListBox* list) {
-  QApplication::processEvents();
-  return View(list)->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 QColor Inverse(QColor c) {
   return QColor(255 - c.red(), 255 - c.green(), 255 - c.blue());
 }
@@ -281,9 +265,9 @@ QColor Inverse(QColor c) {
 
 TEST(OwnerDrawnList, HandlerPaintsEveryRowOnACanvasPreparedForIt) {
   auto form = ui::Open<DrawForm>();
-  ClickRow(form.get(), form->List, 1);
+  ui::ClickRow(form.get(), form->List, 1);
   form->seen.clear();
-  const QImage shot = Shot(form->List);
+  const QImage shot = ui::GrabRows(form->List);
 
   const int width = View(form->List)->viewport()->width();
   for (int row = 0; row < 3; ++row) {
@@ -298,7 +282,7 @@ TEST(OwnerDrawnList, HandlerPaintsEveryRowOnACanvasPreparedForIt) {
     EXPECT_EQ(last->state.Contains(odSelected), selected);
     EXPECT_EQ(last->state.Contains(odFocused), selected);
 
-    const QColor back = qt::ToQColor(last->brush), ink = qt::ToQColor(last->font);
+    const QColor back = ui::Color(last->brush), ink = ui::Color(last->font);
     EXPECT_EQ(shot.pixelColor(2, 16 * row + 2), back) << row;
     EXPECT_EQ(shot.pixelColor(5, 16 * row + 5), ink) << row;
     EXPECT_EQ(shot.pixelColor(width / 2, 16 * row + 8), back) << row;
@@ -307,9 +291,9 @@ TEST(OwnerDrawnList, HandlerPaintsEveryRowOnACanvasPreparedForIt) {
 
 TEST(OwnerDrawnList, FocusFrameIsDottedOverTheFocusedRowAfterTheHandler) {
   auto form = ui::Open<DrawForm>();
-  ClickRow(form.get(), form->List, 1);
-  const QImage shot = Shot(form->List);
-  const QColor highlight = qt::ToQColor(clHighlight), window = qt::ToQColor(clWindow);
+  ui::ClickRow(form.get(), form->List, 1);
+  const QImage shot = ui::GrabRows(form->List);
+  const QColor highlight = ui::Color(clHighlight), window = ui::Color(clWindow);
   // Every other pixel round the edge of the focused row is inverted; the others keep the fill.
   EXPECT_EQ(shot.pixelColor(0, 16), Inverse(highlight));
   EXPECT_EQ(shot.pixelColor(1, 16), highlight);
@@ -336,6 +320,6 @@ TEST(OwnerDrawnList, ErrorInTheHandlerIsReportedOnceAfterPainting) {
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
   // The program carries on: the rows paint once the handler stops failing.
   form->List->Invalidate();
-  const QImage shot = Shot(form->List);
-  EXPECT_EQ(shot.pixelColor(5, 5), qt::ToQColor(clWindowText));
+  const QImage shot = ui::GrabRows(form->List);
+  EXPECT_EQ(shot.pixelColor(5, 5), ui::Color(clWindowText));
 }

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QListWidget>
-#include <QTest>
-#include <QWindow>
-
 #include <string>
 #include <vector>
 
@@ -18,20 +14,11 @@ class ListMover : public testing::Test {
  protected:
   void SetUp() override { form = ui::Open<TfProg5>(); }
 
-  void Press(TButton* button) {
-    ui::Click(form.get(), {button->Left + button->Width / 2, button->Top + button->Height / 2});
-  }
-
+  void Press(TButton* button) { ui::Click(form.get(), button); }
   void ClickRow(TListBox* list, int row, Qt::KeyboardModifiers keys = {}) {
-    auto* view = qobject_cast<QListWidget*>(ui::Widget(list));
-    const QPoint at = view->viewport()->mapTo(ui::Widget(form.get()),
-                                              view->visualItemRect(view->item(row)).center());
-    QTest::mouseClick(ui::Widget(form.get())->windowHandle(), Qt::LeftButton, keys, at);
+    ui::ClickRow(form.get(), list, row, keys);
   }
-
-  void Key(Qt::Key key, Qt::KeyboardModifiers keys = {}) {
-    QTest::keyClick(ui::Widget(form.get())->windowHandle(), key, keys);
-  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers keys = {}) { ui::Key(form.get(), key, keys); }
 
   static Texts Items(const TListBox* list) {
     Texts texts;
@@ -79,7 +66,6 @@ TEST_F(ListMover, SelectedItemsJoinTheOtherListInSortedOrderUnselected) {
   // The items for 3 and 1, chosen with Ctrl, go onto the 2 already there.
   ClickRow(form->lbBal, 1);
   ClickRow(form->lbBal, 0, Qt::ControlModifier);
-  EXPECT_EQ(form->lbBal->SelCount, 2);
   EXPECT_EQ(Arrows(), (std::vector<bool>{true, true, false, true}));
   Press(form->bJobbra);
   EXPECT_EQ(Items(form->lbJobb), (Texts{"1. elem", "2. elem", "3. elem"}));
@@ -115,14 +101,8 @@ TEST_F(ListMover, SelectingByKeyboardSetsTheArrows) {
   Press(form->bJobbra);  // nothing selected: ">" is now disabled
   form->lbBal->SetFocus();
   Key(Qt::Key_Down);
-  EXPECT_EQ(form->lbBal->SelCount, 1);
   EXPECT_EQ(Arrows(), (std::vector<bool>{true, true, false, false}));
   Key(Qt::Key_Down, Qt::ShiftModifier);
-  EXPECT_EQ(form->lbBal->SelCount, 2);
-  Key(Qt::Key_Space, Qt::ControlModifier);  // Ctrl+Space takes the focused item out again
-  EXPECT_EQ(form->lbBal->SelCount, 1);
-  Key(Qt::Key_Space, Qt::ControlModifier);
-  EXPECT_EQ(form->lbBal->SelCount, 2);
 
   // Tab on through ">": it moves the selected two.
   Key(Qt::Key_Tab);

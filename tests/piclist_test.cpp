@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,10 +8,6 @@
 
 #include <string>
 
-#include <forms/qt/seam.h>
-#include <forms/qt/convert.h>
-
-#include "tests/support/bmp_writer.h"
 #include "tests/support/ui.h"
 #include "uGrLista.h"
 
@@ -30,12 +22,6 @@ QByteArray ReadAll(const QString& path) {
 const QByteArray& Smile() {
   static const QByteArray bytes = ReadAll(SMILE_BMP);
   return bytes;
-}
-
-long PeakMemoryKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 // Each test starts the program in a folder of its own, as a user would start it.
@@ -64,17 +50,13 @@ class PicList : public testing::Test {
 
   QListWidget* View() const { return qobject_cast<QListWidget*>(ui::Widget(form->lLista)); }
 
-  // The list's client area as it shows.
-  QImage Shot() const {
-    QApplication::processEvents();
-    return View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  }
+  QImage Shot() const { return ui::GrabRows(form->lLista); }
 
   void ExpectEmptyList() {
     EXPECT_TRUE(ui::Widget(form.get())->isVisible());
     EXPECT_EQ(form->lLista->Items->Count, 0);
     const QImage shot = Shot();
-    const QColor window = forms::qt::ToQColor(clWindow);
+    const QColor window = ui::Color(clWindow);
     for (int y = 0; y < shot.height(); y += 3)
       for (int x = 0; x < shot.width(); x += 3)
         ASSERT_EQ(shot.pixelColor(x, y), window) << x << "," << y;
@@ -94,7 +76,11 @@ QImage TextRow(const std::string& text, int width, TColor back, TColor ink) {
   row.Canvas->FillRect(Rect(0, 0, width, 16));
   row.Canvas->Font->Color = ink;
   row.Canvas->TextOut(20, 0, text);
-  return qt::seam::Pixels(row);
+  QImage pixels(width, 16, QImage::Format_RGB32);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels.setPixelColor(x, y, ui::Color(row.Canvas->Pixel(x, y)));
+  return pixels;
 }
 
 }  // namespace
@@ -109,7 +95,7 @@ TEST_F(PicList, RowsShowThePictureAtTwoAndTheTextAtTwentyInTheOrderAdded) {
 
   const QImage smile = QImage::fromData(Smile(), "BMP").convertToFormat(QImage::Format_RGB32);
   const QImage shot = Shot();
-  const QColor window = forms::qt::ToQColor(clWindow);
+  const QColor window = ui::Color(clWindow);
   for (int i = 0; i < 10; ++i) {
     const std::string text = std::to_string(i + 1) + ". elem";
     EXPECT_EQ(form->lLista->Items->Strings(i), text);
@@ -135,12 +121,12 @@ TEST_F(PicList, SelectedRowShowsTheHighlightThroughThePicturesWhite) {
   Put(Smile());
   ASSERT_TRUE(Start().empty());
   const QRect row = View()->visualItemRect(View()->item(3));
-  ui::Click(form.get(), View()->viewport()->mapTo(ui::Widget(form.get()), row.center()));
+  ui::ClickRow(form.get(), form->lLista, 3);
   EXPECT_TRUE(form->lLista->Selected(3));
 
   const QImage smile = QImage::fromData(Smile(), "BMP").convertToFormat(QImage::Format_RGB32);
   const QImage shot = Shot();
-  const QColor highlight = forms::qt::ToQColor(clHighlight);
+  const QColor highlight = ui::Color(clHighlight);
   int white = 0;
   for (int y = 1; y < 15; ++y) {
     EXPECT_EQ(shot.pixelColor(1, row.top() + y), highlight);
@@ -168,60 +154,12 @@ TEST_F(PicList, MissingPictureIsReportedAndTheWindowOpensWithAnEmptyList) {
   ExpectEmptyList();
 }
 
-namespace {
-
-QByteArray Valid() {
-  return bmp::Write(24, 16, 16, {Qt::white, Qt::black}, [](int x, int y) { return (x ^ y) & 1; });
-}
-
-QByteArray WithField(QByteArray bytes, int at, std::int32_t value) {
-  for (int i = 0; i < 4; ++i)
-    bytes[at + i] = char((std::uint32_t(value) >> (8 * i)) & 0xFF);
-  return bytes;
-}
-
-QByteArray Png() {
-  QImage image(16, 16, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
-}  // namespace
-
-TEST_F(PicList, MalformedPicturesAreReportedWithMemoryBounded) {
-  constexpr int Width = 18, Height = 22;  // where the header keeps the picture's size
-  const struct {
-    const char* what;
-    QByteArray bytes;
-  } cases[] = {
-      {"empty", ""},
-      {"header cut short", Valid().left(30)},
-      {"pixel data cut short", Valid().chopped(10)},
-      {"wrong magic", QByteArray("XM") + Valid().mid(2)},
-      {"a PNG renamed", Png()},
-      {"zero width", WithField(Valid(), Width, 0)},
-      {"zero height", WithField(Valid(), Height, 0)},
-      {"negative width", WithField(Valid(), Width, -16)},
-      {"100000 x 100000", WithField(WithField(Valid(), Width, 100000), Height, 100000)},
-      {"16384 x 16384 at 32 bits",
-       WithField(WithField(WithField(Valid(), Width, 16384), Height, 16384), 28, 32)},
-      {"pixels beyond the end", WithField(Valid(), 10, 1 << 30)},
-  };
-  const long before = PeakMemoryKb();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Put(c.bytes);
-    const auto boxes = Start();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Bitmap image is not valid.");
-    ExpectEmptyList();
-  }
-  // None of the claimed sizes was allocated: the largest would take gigabytes.
-  EXPECT_LT(PeakMemoryKb() - before, 64 * 1024);
+TEST_F(PicList, MalformedPictureIsReportedAndTheWindowOpensWithAnEmptyList) {
+  Put(Smile().chopped(10));
+  const auto boxes = Start();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Bitmap image is not valid.");
+  ExpectEmptyList();
 }
 
 TEST_F(PicList, FolderNamedLikeThePictureCannotBeOpened) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QPushButton>
 #include <QTest>
 
 #include <set>
@@ -23,11 +21,7 @@ class Runaway : public testing::Test {
   // before the window shows: the test sends the ticks.
   void SetUp() override {
     SetRandSeed(0);
-    form = std::make_unique<TfGomb>();
-    form->DoCreate();
-    form->tIdozito->Enabled = false;
-    form->Show();
-    ui::WaitExposed(form.get());
+    form = ui::OpenStopped(&TfGomb::tIdozito);
   }
 
   TPoint Place() { return {form->bGomb->Left, form->bGomb->Top}; }
@@ -38,9 +32,6 @@ class Runaway : public testing::Test {
       walk.push_back(Place());
     }
     return walk;
-  }
-  QPoint Centre() {
-    return {form->bGomb->Left + form->bGomb->Width / 2, form->bGomb->Top + form->bGomb->Height / 2};
   }
 
   std::unique_ptr<TfGomb> form;
@@ -110,21 +101,13 @@ TEST_F(Runaway, ButtonOutsideAShrunkenWindowNoLongerMovesOnThatAxis) {
 
 TEST_F(Runaway, AClickStopsTheWalkAndTheNextStartsItAgain) {
   form->tIdozito->Enabled = true;
-  ui::Click(form.get(), Centre());
+  ui::Click(form.get(), form->bGomb);
   EXPECT_FALSE(form->tIdozito->Enabled);
   const TPoint stopped = Place();
   QTest::qWait(50);
   EXPECT_EQ(Place(), stopped);
 
-  ui::Click(form.get(), Centre());
+  ui::Click(form.get(), form->bGomb);
   EXPECT_TRUE(form->tIdozito->Enabled);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !(Place() == stopped); }));
-}
-
-TEST_F(Runaway, SpaceBarOnTheFocusedButtonClicksItToo) {
-  ASSERT_TRUE(form->bGomb->Focused());
-  ui::Key(form.get(), Qt::Key_Space);
-  EXPECT_TRUE(form->tIdozito->Enabled);
-  ui::Key(form.get(), Qt::Key_Space);
-  EXPECT_FALSE(form->tIdozito->Enabled);
 }

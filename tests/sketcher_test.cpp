@@ -20,7 +20,7 @@ class Sketcher : public testing::Test {
         n += Black(x, y);
     return n;
   }
-  void ChooseLineTool() { ui::Click(form.get(), {23, 15}); }
+  void ChooseLineTool() { ui::Click(form.get(), form->sbVonal); }
 
   std::unique_ptr<TfRajzolo> form;
 };

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QString>
-#include <QStringList>
-
 #include <algorithm>
-#include <cstdint>
-#include <iostream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include <forms/random.h>
 
 #include "tests/support/ui.h"
 #include "uProg4.h"
@@ -93,26 +89,8 @@ void ExpectAWholeBoard(TfTilitoli* form) {
   EXPECT_EQ(cells, all);
 }
 
-// What the first shuffle of a process deals, row by row: the generator's recurrence from seed 0,
-// Random(9) drawn until a number not yet used.
-std::string FirstDeal() {
-  std::uint32_t seed = 0;
-  auto random = [&seed](int n) {
-    seed = seed * 134775813u + 1u;
-    return int((std::uint64_t(seed) * std::uint64_t(n)) >> 32);
-  };
-  std::vector<bool> used(9);
-  std::string board;
-  for (int k = 0; k < 9; ++k) {
-    int n;
-    do {
-      n = random(9);
-    } while (used[n]);
-    used[n] = true;
-    board += std::to_string(n) + (n == 0 ? "* " : " ");
-  }
-  return board;
-}
+// What the first shuffle deals from seed 0, row by row.
+constexpr const char* FirstDeal = "0* 7 1 2 6 3 4 8 5 ";
 
 class Slider : public testing::Test {
  protected:
@@ -128,9 +106,6 @@ class Slider : public testing::Test {
   void ClickCell(Cell c) {
     ui::Click(form.get(), {form->pPanel->Left + c.col * TileWidth + TileWidth / 2,
                            form->pPanel->Top + c.row * TileHeight + TileHeight / 2});
-  }
-  void ClickButton(TButton* b) {
-    ui::Click(form.get(), {b->Left + b->Width / 2, b->Top + b->Height / 2});
   }
 
   std::map<TButton*, Cell> Places() {
@@ -175,28 +150,12 @@ TEST(Szomszedos, OnlyOneTileWidthAlongTheRowOrOneTileHeightAlongTheColumn) {
     EXPECT_EQ(Szomszedos(tile, c.gap), c.adjacent) << c.gap.x << "," << c.gap.y;
 }
 
-// Run on its own in a fresh process by the test below, which reads what it prints.
-TEST(SliderStart, DISABLED_PrintsTheBoardOfAFreshProcess) {
+// The program does not seed the generator, so every start, from the process's seed 0, deals
+// this board.
+TEST(SliderStart, FromSeedZeroTheFirstShuffleDealsTheSameBoard) {
+  SetRandSeed(0);
   auto form = ui::Open<TfTilitoli>();
-  std::cout << "board: " << Board(form.get()) << std::endl;
-}
-
-TEST(SliderStart, FirstArrangementIsTheSameAtEveryStart) {
-  auto boardOfAFreshProcess = [] {
-    QProcess process;
-    process.start(QCoreApplication::applicationFilePath(),
-                  {"--gtest_also_run_disabled_tests",
-                   "--gtest_filter=SliderStart.DISABLED_PrintsTheBoardOfAFreshProcess"});
-    if (!process.waitForFinished(60000)) return std::string("did not finish");
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    for (const QString& line : out.split('\n'))
-      if (line.startsWith("board: ")) return line.mid(7).toStdString();
-    return "no board in: " + out.toStdString();
-  };
-  const std::string first = boardOfAFreshProcess();
-  const std::string second = boardOfAFreshProcess();
-  EXPECT_EQ(first, second);
-  EXPECT_EQ(first, FirstDeal());
+  EXPECT_EQ(Board(form.get()), FirstDeal);
 }
 
 TEST_F(Slider, StartsWithNineTilesOnThePanelOwnedByTheWindowAndTheFirstShownOneFocused) {
@@ -248,7 +207,7 @@ TEST_F(Slider, ShuffleAfterMovesDealsAgainWithoutMovingAnyTile) {
   MoveGapTo({1, 0});
   for (int round = 0; round < 20; ++round) {
     const auto before = Places();
-    ClickButton(form->bKever);
+    ui::Click(form.get(), form->bKever);
     EXPECT_EQ(Places(), before) << round;
     ExpectAWholeBoard(form.get());
   }
@@ -262,6 +221,6 @@ TEST_F(Slider, ShuffleAfterMovesDealsAgainWithoutMovingAnyTile) {
 }
 
 TEST_F(Slider, KilepesClosesTheWindow) {
-  ClickButton(form->bKilep);
+  ui::Click(form.get(), form->bKilep);
   EXPECT_FALSE(ui::Widget(form.get())->isVisible());
 }

@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include <forms/qt/convert.h>
-
 #include "tests/support/ui.h"
 #include "uszempar.h"
 
@@ -76,9 +74,9 @@ TEST_F(Watcher, StartsAsDesignedAndAFirstMoveOverAnEyeGoesToTheEye) {
   const Pupils designed{{80, 80}, {168, 80}};
   EXPECT_EQ(Now(), designed);
   const QImage shot = ui::Grab(form.get());
-  EXPECT_EQ(shot.pixelColor(60, 81), qt::ToQColor(clYellow));
-  EXPECT_EQ(shot.pixelColor(90, 90), qt::ToQColor(clBlack));
-  EXPECT_EQ(shot.pixelColor(56, 56), qt::ToQColor(clBtnFace));
+  EXPECT_EQ(shot.pixelColor(60, 81), ui::Color(clYellow));
+  EXPECT_EQ(shot.pixelColor(90, 90), ui::Color(clBlack));
+  EXPECT_EQ(shot.pixelColor(56, 56), ui::Color(clBtnFace));
 
   // The form has not taken the capture yet, so the eye under the pointer takes the move.
   ui::Move(form.get(), {60, 81});

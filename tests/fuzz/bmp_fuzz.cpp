@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include <forms/bitmap.h>
-#include <forms/qt/convert.h>
 
 namespace {
 
@@ -30,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   forms::TBitmap picture;
   try {
-    picture.LoadFromFile(forms::qt::ToStd(InputPath()));
+    picture.LoadFromFile(InputPath().toStdString());
   } catch (const forms::Exception&) {
     return 0;
   }

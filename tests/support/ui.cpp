@@ -4,13 +4,60 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <forms/qt/convert.h>
 #include <forms/qt/seam.h>
 
 namespace ui {
+
+namespace seam = forms::qt::seam;
+
+// The seam: the one place that reaches into the layer's Qt side.
+
+QWidget* Widget(const forms::TControl* control) {
+  return seam::Widget(*control);
+}
+
+QFont Font(const forms::TControl* control) {
+  return seam::Font(*control);
+}
+
+QAccessibleInterface* Accessible(const forms::TControl* control) {
+  return seam::Accessible(*control);
+}
+
+QColor Color(forms::TColor color) {
+  return forms::qt::ToQColor(color);
+}
+
+std::string ToStd(const QString& text) {
+  return forms::qt::ToStd(text);
+}
+
+bool HoldsPixels(const forms::TBitmap* bitmap) {
+  return !seam::Pixels(*bitmap).isNull();
+}
+
+Qt::TimerType TimerKind(const forms::TTimer* timer) {
+  return seam::Timer(*timer).timerType();
+}
+
+void Tick(forms::TTimer* timer) {
+  // timeout() is a private signal: only its own object, or the meta-object, can emit it.
+  QMetaObject::invokeMethod(&seam::Timer(*timer), "timeout", Qt::DirectConnection);
+}
+
+MainForm::MainForm(forms::TForm* form) : form_(form) {
+  seam::SetEndsProgram(*form, true);
+}
+
+MainForm::~MainForm() {
+  seam::SetEndsProgram(*form_, false);
+}
 
 namespace {
 
@@ -61,6 +108,36 @@ void Click(forms::TForm* form, QPoint at, Qt::MouseButton button) {
   Release(form, at, button);
 }
 
+QPoint Centre(const forms::TControl* control) {
+  QPoint at(control->Left + control->Width / 2, control->Top + control->Height / 2);
+  for (const forms::TWinControl* p = control->Parent; p && p->Parent; p = p->Parent)
+    at += QPoint(p->Left, p->Top);
+  return at;
+}
+
+void Click(forms::TForm* form, const forms::TControl* control) {
+  Click(form, Centre(control));
+}
+
+namespace {
+
+QListWidget* View(const forms::TListBox* list) {
+  return qobject_cast<QListWidget*>(Widget(list));
+}
+
+// The middle of a row, in the client coordinates of the form.
+QPoint RowCentre(forms::TForm* form, const forms::TListBox* list, int row) {
+  QListWidget* view = View(list);
+  return view->viewport()->mapTo(Widget(form), view->visualItemRect(view->item(row)).center());
+}
+
+}  // namespace
+
+void ClickRow(forms::TForm* form, const forms::TListBox* list, int row,
+              Qt::KeyboardModifiers keys) {
+  QTest::mouseClick(WindowOf(form), Qt::LeftButton, keys, RowCentre(form, list, row));
+}
+
 void Drag(forms::TForm* form, QPoint from, const std::vector<QPoint>& path) {
   Press(form, from);
   for (QPoint p : path)
@@ -68,7 +145,11 @@ void Drag(forms::TForm* form, QPoint from, const std::vector<QPoint>& path) {
   Release(form, path.empty() ? from : path.back());
 }
 
-void Key(forms::TForm* form, Qt::Key key, int repeats) {
+void Key(forms::TForm* form, Qt::Key key, Qt::KeyboardModifiers keys) {
+  QTest::keyClick(WindowOf(form), key, keys);
+}
+
+void HoldKey(forms::TForm* form, Qt::Key key, int repeats) {
   QWindow* window = WindowOf(form);
   QTest::simulateEvent(window, true, key, {}, QString(), false);
   for (int i = 0; i < repeats; ++i)
@@ -76,14 +157,20 @@ void Key(forms::TForm* form, Qt::Key key, int repeats) {
   QTest::simulateEvent(window, false, key, {}, QString(), false);
 }
 
-void Tick(forms::TTimer* timer) {
-  // timeout() is a private signal: only its own object, or the meta-object, can emit it.
-  QMetaObject::invokeMethod(&forms::qt::seam::Timer(*timer), "timeout", Qt::DirectConnection);
+void Type(forms::TForm* form, const char* letters) {
+  for (QChar letter : QString::fromUtf8(letters))
+    QTest::sendKeyEvent(QTest::Click, WindowOf(form), Qt::Key(letter.toUpper().unicode()),
+                        QString(letter), Qt::NoModifier);
 }
 
 QImage Grab(forms::TForm* form) {
   QApplication::processEvents();
   return Widget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage GrabRows(const forms::TListBox* list) {
+  QApplication::processEvents();
+  return View(list)->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {

@@ -3,6 +3,9 @@
 // Drives the real widgets with real input events, through the window system interface, as
 // a user's mouse and keyboard would.
 
+#include <QAccessibleInterface>
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QMessageBox>
 #include <QPoint>
@@ -11,24 +14,51 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <forms/application.h>
+#include <forms/bitmap.h>
+#include <forms/colors.h>
 #include <forms/form.h>
-#include <forms/qt/seam.h>
+#include <forms/listbox.h>
 #include <forms/timer.h>
 
 namespace ui {
 
-// The control's own widget; none for the controls that their parent paints.
-inline QWidget* Widget(const forms::TControl* control) {
-  return forms::qt::seam::Widget(*control);
-}
+// The one way into the layer's Qt side: no test reaches past these.
 
+// The control's own widget; none for the controls that their parent paints.
+QWidget* Widget(const forms::TControl* control);
 // The font a control shows its text in.
-inline QFont Font(const forms::TControl* control) {
-  return forms::qt::seam::Font(*control);
-}
+QFont Font(const forms::TControl* control);
+// What a screen reader is told of the control.
+QAccessibleInterface* Accessible(const forms::TControl* control);
+// The colour as the screen shows it.
+QColor Color(forms::TColor color);
+// A path or text as the platform's functions take it.
+std::string ToStd(const QString& text);
+// Whether the bitmap has made its pixels yet: a blank one has none.
+bool HoldsPixels(const forms::TBitmap* bitmap);
+// The kind of Qt timer that gives the ticks.
+Qt::TimerType TimerKind(const forms::TTimer* timer);
+
+// One tick of the timer, delivered as its real ticks are: the Qt timer's timeout through the
+// layer's dispatch, whether the timer is running or not.
+void Tick(forms::TTimer* timer);
+
+// Makes the form the application's main form while in scope, as starting with it would: closing
+// it ends the event loop.
+class MainForm {
+ public:
+  explicit MainForm(forms::TForm* form);
+  ~MainForm();
+  MainForm(const MainForm&) = delete;
+  MainForm& operator=(const MainForm&) = delete;
+
+ private:
+  forms::TForm* form_;
+};
 
 // The application object that the tests' main made.
 forms::Application& TheApplication();
@@ -36,34 +66,57 @@ forms::Application& TheApplication();
 // Waits until the form is on screen and active.
 void WaitExposed(forms::TForm* form);
 
-// Makes the form as the application does, runs its creation handler and shows it.
+// Makes the form as the application does, runs its creation handler, lets `arrange` change it
+// and shows it.
 template <class T>
-std::unique_ptr<T> Open() {
+std::unique_ptr<T> Open(const std::function<void(T&)>& arrange) {
   auto form = std::make_unique<T>();
   form->DoCreate();
+  arrange(*form);
   form->Show();
   WaitExposed(form.get());
   return form;
 }
+
+template <class T>
+std::unique_ptr<T> Open() {
+  return Open<T>([](T&) {});
+}
+
+// Opens the form with its timer stopped before the window shows: the test sends the ticks.
+template <class T>
+std::unique_ptr<T> OpenStopped(forms::TTimer* T::*timer) {
+  return Open<T>([timer](T& form) { (form.*timer)->Enabled = false; });
+}
+
+// The middle of a control, in the client coordinates of its form.
+QPoint Centre(const forms::TControl* control);
 
 // Mouse actions at client coordinates of the form, routed by Qt to whatever lies there.
 void Press(forms::TForm* form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Release(forms::TForm* form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Move(forms::TForm* form, QPoint to);
 void Click(forms::TForm* form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// A click at the middle of the control.
+void Click(forms::TForm* form, const forms::TControl* control);
+// A click at the middle of a row, with the keys held.
+void ClickRow(forms::TForm* form, const forms::TListBox* list, int row,
+              Qt::KeyboardModifiers keys = {});
 // Press at `from`, move through each point of `path`, release at the last.
 void Drag(forms::TForm* form, QPoint from, const std::vector<QPoint>& path);
 
-// A key press at the form's window as the keyboard sends it, then `repeats` more presses as the
-// key's auto-repeat, then the release.
-void Key(forms::TForm* form, Qt::Key key, int repeats = 0);
-
-// One tick of the timer, delivered as its real ticks are: the Qt timer's timeout through the
-// layer's dispatch, whether the timer is running or not.
-void Tick(forms::TTimer* timer);
+// A key pressed and released at the form's window as the keyboard sends it, with the
+// modifier keys held.
+void Key(forms::TForm* form, Qt::Key key, Qt::KeyboardModifiers keys = {});
+// A key press, then `repeats` more presses as the key's auto-repeat, then the release.
+void HoldKey(forms::TForm* form, Qt::Key key, int repeats);
+// Types each letter as its key with its text, accented ones included.
+void Type(forms::TForm* form, const char* letters);
 
 // The form's client area as it is shown on screen.
 QImage Grab(forms::TForm* form);
+// The rows of a list box as they are shown, in the coordinates of its client area.
+QImage GrabRows(const forms::TListBox* list);
 
 struct SeenBox {
   QString title;
