@@ -197,6 +197,7 @@ TEST(TextOut, WritesInTheFontColourOnAnOpaqueBoxOfTheBrushColour) {
 #include <QImage>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -391,4 +392,18 @@ TEST_F(LoadFromFile, MalformedPicturesRaiseTheBitmapErrorWithMemoryBounded) {
   }
   // None of the claimed sizes was allocated: the largest would take gigabytes.
   EXPECT_LT(PeakMemoryKb() - before, 64 * 1024);
+}
+
+TEST(Canvas, LinesFromOneEndOfTheIntRangeToTheOtherAreExact) {
+  TBitmap picture;
+  picture.Width = 16;
+  picture.Height = 16;
+  TCanvas& canvas = *picture.Canvas;
+  canvas.MoveTo(INT_MIN, INT_MIN);
+  canvas.LineTo(INT_MAX, INT_MAX);
+  canvas.MoveTo(INT_MIN, 12);
+  canvas.LineTo(INT_MAX, 12);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      EXPECT_EQ(canvas.Pixel(x, y), x == y || y == 12 ? clBlack : clWhite) << x << "," << y;
 }

@@ -82,6 +82,19 @@ TEST(Button, SpaceBarClicksTheFocusedButtonAndTabFollowsTheTabOrder) {
   EXPECT_EQ(form->Clicked.size(), cycle.size());
 }
 
+TEST(Button, ReturnAndTheKeypadsEnterClickTheFocusedButtonUnlessOnKeyDownTakesThem) {
+  auto form = ui::Open<RunTimeButtons>();
+  TButton* first = form->Buttons[0];
+  ASSERT_TRUE(first->Focused());
+  ui::Key(form.get(), Qt::Key_Return);
+  ui::Key(form.get(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(form->Clicked, (std::vector<TObject*>{first, first}));
+
+  first->OnKeyDown = [](TObject*, Word& key, TShiftState) { key = 0; };
+  ui::Key(form.get(), Qt::Key_Return);
+  EXPECT_EQ(form->Clicked.size(), 2u);
+}
+
 TEST(Button, HiddenOrDisabledButtonDoesNotClickUntilShownOrEnabledAgain) {
   auto form = ui::Open<RunTimeButtons>();
   TButton* hidden = form->Buttons[0];

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -163,6 +165,70 @@ TEST(MessageBox, ShowsTheTextWithNoIconAndOneOkButton) {
   EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(boxes[0].buttons, 1);
   EXPECT_EQ(boxes[0].buttonText, "OK");
+}
+
+// A box is transient for the program's active form, or for its main form while another
+// program's window is active, and wide enough for its title beside the caption buttons.
+TEST(MessageBox, BelongsToTheActiveFormElseTheMainFormAndShowsItsWholeTitle) {
+  auto main = ui::Open<TitledForm>();
+  const ui::MainForm scope(main.get());
+  auto other = ui::Open<TitledForm>();
+  auto boxes = ui::AnswerBoxes([] { ShowMessage("x"); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].parent, ui::Widget(other.get()));
+  EXPECT_GE(boxes[0].width, QFontMetrics(QApplication::font()).horizontalAdvance("form_test") + 120);
+
+  // Another program's window has the keyboard: no form of this one is active.
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  boxes = ui::AnswerBoxes([] { ShowMessage("x"); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].parent, ui::Widget(main.get()));
+}
+
+// Where the user chose no platform, a Wayland desktop with an X display too starts on X11,
+// where windows open at their designed places; the user's choice stands.
+TEST(Application, PrefersX11BesideWaylandUnlessThePlatformIsChosen) {
+  struct Case {
+    const char* wayland;
+    const char* session;
+    const char* display;
+    const char* chosen;
+    std::vector<const char*> args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"wayland-0", nullptr, ":0", nullptr, {"prog"}, "xcb"},
+      {nullptr, "wayland", ":0", nullptr, {"prog"}, "xcb"},
+      {"wayland-0", nullptr, nullptr, nullptr, {"prog"}, nullptr},
+      {nullptr, "x11", ":0", nullptr, {"prog"}, nullptr},
+      {"wayland-0", nullptr, ":0", "wayland", {"prog"}, nullptr},
+      {"wayland-0", nullptr, ":0", nullptr, {"prog", "-platform", "wayland"}, nullptr},
+  };
+  const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
+  auto set = [](const char* name, const char* value) {
+    if (value)
+      qputenv(name, value);
+    else
+      qunsetenv(name);
+  };
+  for (const Case& c : cases) {
+    set("WAYLAND_DISPLAY", c.wayland);
+    set("XDG_SESSION_TYPE", c.session);
+    set("DISPLAY", c.display);
+    set("QT_QPA_PLATFORM", c.chosen);
+    std::vector<char*> argv;
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    const char* chosen = ui::PlatformToPrefer(int(argv.size()), argv.data());
+    EXPECT_STREQ(chosen, c.expected) << (c.wayland ? c.wayland : "") << " " << (c.session ? c.session : "")
+                                     << " " << (c.display ? c.display : "") << " " << c.args.size();
+  }
+  qunsetenv("WAYLAND_DISPLAY");
+  qunsetenv("XDG_SESSION_TYPE");
+  qunsetenv("DISPLAY");
+  qputenv("QT_QPA_PLATFORM", saved);
 }
 
 namespace {

@@ -92,6 +92,24 @@ TEST(Label, SizesItselfToItsTextAndFontWhileAutoSizeIsOn) {
   EXPECT_EQ(label->Width, 30);
 }
 
+TEST(Label, SizesItselfAnewWhenTheFontItTakesFromItsParentChanges) {
+  auto form = ui::Open<LabelForm>();
+  auto* label = new TLabel(form.get());
+  label->Parent = form.get();
+  label->Caption = "Bal lista";
+  const int width = label->Width, height = label->Height;
+  form->Font->Height = -22;
+  EXPECT_GT(label->Width, width);
+  EXPECT_GT(label->Height, height);
+  // Its whole text shows.
+  const QImage shot = ui::Grab(form.get());
+  int inked = 0;
+  for (int x = label->Left + width; x < label->Left + label->Width; ++x)
+    for (int y = label->Top; y < label->Top + label->Height; ++y)
+      inked += shot.pixelColor(x, y) == QColor(Qt::black);
+  EXPECT_GT(inked, 0);
+}
+
 TEST(Label, MovedAsItsWindowShowsKeepsTheSizeOfItsText) {
   auto form = std::make_unique<LabelForm>();
   auto* label = new TLabel(form.get());

@@ -51,6 +51,10 @@ void Tick(forms::TTimer* timer) {
   QMetaObject::invokeMethod(&seam::Timer(*timer), "timeout", Qt::DirectConnection);
 }
 
+const char* PlatformToPrefer(int argc, char** argv) {
+  return forms::qt::PlatformToPrefer(argc, argv);
+}
+
 MainForm::MainForm(forms::TForm* form) : form_(form) {
   seam::SetEndsProgram(*form, true);
 }
@@ -183,7 +187,8 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
       if (!box || !box->isVisible()) continue;
       const auto buttons = box->buttons();
       seen.push_back({box->windowTitle(), box->text(), box->icon(), int(buttons.size()),
-                      buttons.isEmpty() ? QString() : buttons.front()->text()});
+                      buttons.isEmpty() ? QString() : buttons.front()->text(),
+                      box->parentWidget(), box->width()});
       if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();
       else

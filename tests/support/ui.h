@@ -43,6 +43,10 @@ bool HoldsPixels(const forms::TBitmap* bitmap);
 // The kind of Qt timer that gives the ticks.
 Qt::TimerType TimerKind(const forms::TTimer* timer);
 
+// The platform the application would start Qt on for these arguments and this environment;
+// none to leave Qt's own choice.
+const char* PlatformToPrefer(int argc, char** argv);
+
 // One tick of the timer, delivered as its real ticks are: the Qt timer's timeout through the
 // layer's dispatch, whether the timer is running or not.
 void Tick(forms::TTimer* timer);
@@ -124,6 +128,9 @@ struct SeenBox {
   QMessageBox::Icon icon;
   int buttons;
   QString buttonText;
+  // The window the box is transient for, and the box's width.
+  QWidget* parent;
+  int width;
 };
 
 // Runs `action`, pressing "OK" on every message box it shows, and returns what the boxes said.
