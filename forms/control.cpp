@@ -137,19 +137,19 @@ void TControl::ParentFontChanged() {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  if (auto handler = OnClick) handler(this);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+  if (auto handler = OnMouseDown) handler(this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+  if (auto handler = OnMouseMove) handler(this, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+  if (auto handler = OnMouseUp) handler(this, button, shift, x, y);
 }
 
 TWinControl::~TWinControl() {
@@ -201,15 +201,15 @@ void TWinControl::ParentFontChanged() {
 }
 
 void TWinControl::DoEnter() {
-  if (OnEnter) OnEnter(this);
+  if (auto handler = OnEnter) handler(this);
 }
 
 void TWinControl::DoExit() {
-  if (OnExit) OnExit(this);
+  if (auto handler = OnExit) handler(this);
 }
 
 void TWinControl::KeyDown(Word& key, TShiftState shift) {
-  if (OnKeyDown) OnKeyDown(this, key, shift);
+  if (auto handler = OnKeyDown) handler(this, key, shift);
 }
 
 void TWinControl::AlignControls() {

@@ -29,6 +29,8 @@ enum TAlign { alNone, alClient };
 // Lifetimes: any handler may free any component, its own sender, the sender's parent or a
 // timer in its own tick included; the event being delivered then finishes without touching
 // what was freed, and a freed control's window goes with the next turn of the event loop.
+// Each event calls a copy of its handler, so a handler that frees its own control, and the
+// event property with it, still runs to its end with its captures intact.
 // Freeing a parent leaves its windowed children alive, without a parent (hidden until they
 // get one); its lightweight children stay too, unshown until they get a parent.
 class TControl : public TComponent {

@@ -64,7 +64,7 @@ TForm::~TForm() {
 
 void TForm::DoCreate() {
   qt::Guard([this] {
-    if (OnCreate) OnCreate(this);
+    if (auto handler = OnCreate) handler(this);
   });
 }
 

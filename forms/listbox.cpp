@@ -263,8 +263,8 @@ bool TListBox::Selected(int index) const {
 }
 
 void TListBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
-  if (OnDrawItem) {
-    OnDrawItem(this, index, rect, state);
+  if (auto handler = OnDrawItem) {
+    handler(this, index, rect, state);
     return;
   }
   Canvas->FillRect(rect);

@@ -33,7 +33,7 @@ void TTimer::Update() {
 }
 
 void TTimer::Timer() {
-  if (OnTimer) OnTimer(this);
+  if (auto handler = OnTimer) handler(this);
 }
 
 }  // namespace forms
