@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,18 +154,27 @@ const std::vector<Case> kCases = {
     {"Underflow", "* 1e-999 5\n2\n", "3*4 = 12\n0*5 = 0\n2*5 = 10\n"},
 };
 
-class CalcRun : public testing::TestWithParam<Case> {};
+// The dialogue itself, on string streams.
+class CalcDialogue : public testing::TestWithParam<Case> {};
 
-TEST_P(CalcRun, PrintsThreeLines) {
+TEST_P(CalcDialogue, PrintsThreeLines) {
+  std::istringstream in(GetParam().input);
+  std::ostringstream out;
+  Dialogue(in, out);
+  EXPECT_EQ(out.str(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogues, CalcDialogue, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// The program reads standard input to its end and exits 0, with the dialogue on its output.
+TEST(CalcProgram, RunsTheDialogueOnItsStandardStreams) {
   Outcome run;
-  ASSERT_NO_FATAL_FAILURE(RunCalc(GetParam().input, &run));
-  EXPECT_EQ(run.out, GetParam().expected);
+  ASSERT_NO_FATAL_FAILURE(RunCalc(Repeat(' ', "+ 2 5\n10\n"), &run));
+  EXPECT_EQ(run.out, "3*4 = 12\n2+5 = 7\n10+5 = 15\n");
   ASSERT_TRUE(WIFEXITED(run.status));
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(WholeRuns, CalcRun, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 // The dialogue cannot show these, as it always recomputes before printing.
 TEST(CalculatorTest, SettersKeepStoredResult) {
