@@ -159,6 +159,43 @@ TEST(BrushCopy, ClipsToTheTargetAndToThePicture) {
   EXPECT_EQ(c->Pixel(2, 1), clWhite);
 }
 
+TEST(BrushCopy, CopiesWhatLandsOnTheCanvasOfAPictureFarLargerThanIt) {
+  TBitmap picture;
+  picture.Width = 3000;
+  picture.Height = 2000;
+  TCanvas* p = picture.Canvas.get();
+  p->Brush->Color = clRed;
+  p->FillRect(Rect(1000, 500, 1003, 502));
+  p->Brush->Color = clBlack;
+  p->FillRect(Rect(997, 499, 999, 503));
+  p->Brush->Color = clYellow;
+  p->FillRect(Rect(1004, 497, 1006, 498));
+
+  // Each case puts picture pixel (995, 497) at the canvas's corner.
+  const struct {
+    const char* what;
+    TRect dest, source;
+  } cases[] = {
+      {"the whole picture, mostly off the canvas", Bounds(-995, -497, 3000, 2000),
+       Bounds(0, 0, 3000, 2000)},
+      {"a part of it, partly off the canvas", Bounds(-5, -2, 20, 10), Bounds(990, 495, 20, 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBitmap target;
+    target.Width = 12;
+    target.Height = 6;
+    target.Canvas->Brush->Color = clBlue;
+    target.Canvas->BrushCopy(c.dest, &picture, c.source, clWhite);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 12; ++x) {
+        const TColor original = p->Pixel(995 + x, 497 + y);
+        EXPECT_EQ(target.Canvas->Pixel(x, y), original == clWhite ? clBlue : original)
+            << x << "," << y;
+      }
+  }
+}
+
 TEST(TextOut, WritesInTheFontColourOnAnOpaqueBoxOfTheBrushColour) {
   TBitmap target;
   target.Width = 80;
@@ -270,6 +307,21 @@ TEST(Bitmap, BlankPictureHoldsNoPixelsUntilDrawnOnAndShowsWhite) {
   picture->Height = 80;
   EXPECT_EQ(picture->Canvas->Pixel(15, 10), clWhite);
   EXPECT_EQ(ui::Grab(&form).pixelColor(15, 10), QColor(Qt::white));
+}
+
+TEST(BrushCopy, BlankPictureCopiesAsWhiteWithoutMakingItsPixels) {
+  TBitmap picture;
+  picture.Width = 4000;
+  picture.Height = 3000;
+  TBitmap target;
+  target.Width = 6;
+  target.Height = 4;
+  target.Canvas->Brush->Color = clBlue;
+  target.Canvas->BrushCopy(Bounds(2, 1, 4000, 3000), &picture, Bounds(0, 0, 4000, 3000), clWhite);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(target.Canvas->Pixel(x, y), x >= 2 && y >= 1 ? clBlue : clWhite) << x << "," << y;
+  EXPECT_FALSE(ui::HoldsPixels(&picture));
 }
 
 TEST(Canvas, ZeroLengthLinePaintsNothing) {
