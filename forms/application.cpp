@@ -37,6 +37,17 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
   if (previousHandler) previousHandler(type, context, message);
 }
 
+// Without a session bus, libdbus would launch one for Qt's accessibility bridge at the first
+// window: a dbus-daemon that outlives the program, and a file under ~/.dbus. A bus that is
+// there (named in the environment, or the user's bus in the runtime folder) is used as ever.
+void KeepFromLaunchingASessionBus() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo::exists(runtime + "/bus")) return;
+  // An address of no known kind: the connection fails at once, and nothing is started.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 // The form a box belongs to: the program's active form, else its main form, so that the box is
 // transient for and centred on a window of its own program.
 QWidget* BoxOwner() {
@@ -109,6 +120,7 @@ Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::Ap
   // On Wayland a program cannot place its windows: where XWayland is there too, the windows
   // open through it, at their designed places.
   if (const char* platform = qt::PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
+  KeepFromLaunchingASessionBus();
   data_->app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
 
