@@ -1,10 +1,15 @@
-// Drawing costs, in process on the offscreen platform: LineTo by length and pen mode, and one
-// rubber-band move of the drawing program on its own picture and on a much larger one.
+// Drawing costs, in process on the offscreen platform: LineTo by length and pen mode, one
+// rubber-band move of the drawing program on its own picture and on a much larger one, and one
+// row repaint of the picture list with a small picture and with a huge one.
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QListWidget>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -16,6 +21,8 @@
 #include <forms/bitmap.h>
 
 #include "bench/table.h"
+#include "tests/support/bmp_writer.h"
+#include "uGrLista.h"
 #include "uRajzolo.h"
 
 namespace {
@@ -109,6 +116,48 @@ void RubberBandMove(benchmark::State& state) {
 }
 BENCHMARK(RubberBandMove)->Args({688, 453})->Args({4000, 3000})->Repetitions(bench::Repetitions);
 
+// One repaint of a row of the picture list, started in a folder whose SMILE.BMP is a W x H
+// run-length picture: a few runs on its top rows, the rest left to the first palette entry. At
+// 16384 x 2048 the file is as small as at 16 x 16, but the picture takes 128 MB; at 256 x 16 it
+// just fills the row, as the huge one does.
+void RowRepaint(benchmark::State& state) {
+  const int width = int(state.range(0)), height = int(state.range(1));
+  QTemporaryDir dir;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  {
+    QFile file("SMILE.BMP");
+    file.open(QIODevice::WriteOnly);
+    file.write(bmp::WriteRle(8, width, -height, {Qt::white, Qt::black, Qt::red},
+                             QByteArray::fromHex("0000"
+                                                 "10010000"
+                                                 "08020001")));
+  }
+  auto form = std::make_unique<TfGrLista>();
+  form->DoCreate();
+  QDir::setCurrent(previous);
+  form->Show();
+  QWidget* window = bench::WindowTitled(form->Caption);
+  if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("no window");
+  auto* list = window->findChild<QListWidget*>();
+  if (!list || list->count() != 10) {
+    state.SkipWithError("no rows");
+    return;
+  }
+  QApplication::processEvents();
+  const QRect row = list->visualItemRect(list->item(3));
+  for (auto _ : state)
+    list->viewport()->repaint(row);
+  // The freed form's window goes now, so that the next run finds its own by the same title.
+  form.reset();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(RowRepaint)
+    ->Args({16, 16})
+    ->Args({256, 16})
+    ->Args({16384, 2048})
+    ->Repetitions(bench::Repetitions);
+
 void Print(const bench::Medians& medians) {
   std::printf("   LineTo, ns a line   ");
   for (int length : Lengths)
@@ -140,6 +189,21 @@ void Print(const bench::Medians& medians) {
         run == &small ? "688x453" : "4000x3000", repainted, bounds,
         bench::Mark(bounds > 0 && repainted <= bounds));
   }
+
+  const auto& tiny = medians["RowRepaint/16/16"];
+  const auto& wide = medians["RowRepaint/256/16"];
+  const auto& huge = medians["RowRepaint/16384/2048"];
+  const auto toHuge = [&](const benchmark::BenchmarkReporter::Run& base) {
+    return bench::Micros(base) > 0 ? bench::Micros(huge) / bench::Micros(base) : 0;
+  };
+  std::printf("   list row repaint    16x16 %7.1f us   256x16 %7.1f us   16384x2048 %7.1f us\n",
+              bench::Micros(tiny), bench::Micros(wide), bench::Micros(huge));
+  std::printf(
+      "     16384x2048 to 16x16  ratio %5.2f   (no budget: it fills the row, 15 times the"
+      " pixels)\n",
+      toHuge(tiny));
+  std::printf("     16384x2048 to 256x16 ratio %5.2f   budget <= 1.20  %s\n", toHuge(wide),
+              bench::Mark(toHuge(wide) > 0 && toHuge(wide) <= 1.2));
 }
 
 }  // namespace

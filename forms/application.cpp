@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QStyleFactory>
@@ -20,21 +21,63 @@ namespace forms {
 
 namespace {
 
-// Qt's message handler is one plain function for the process: what it needs is here.
+// Qt's message handler is one plain function for the process: what it needs is here, with what
+// the platform plugins said while the toolkit started: the platforms that could not be loaded,
+// and whether X11's failed for want of a display.
 std::string programName;
 QtMessageHandler previousHandler = nullptr;
+QStringList unloadedPlatforms;
+bool noDisplay = false;
 
-// While the toolkit starts, a display that cannot be reached is reported in one line instead
-// of the platform plugin's page of warnings and an abort.
+// Why no window can open, from what the plugins said and from Qt's last words, which list the
+// platforms there are.
+QString NoWindowReason(const QString& fatal) {
+  if (noDisplay && unloadedPlatforms == QStringList{"xcb"})
+    return "no display could be reached (is DISPLAY set?)";
+  QString reason =
+      unloadedPlatforms.isEmpty()
+          ? QString("no platform could be loaded")
+          : QString("the platform%1 \"%2\" could not be loaded")
+                .arg(unloadedPlatforms.size() > 1 ? "s" : "", unloadedPlatforms.join("\", \""));
+  const QString listed = "Available platform plugins are: ";
+  if (const qsizetype at = fatal.indexOf(listed); at >= 0) {
+    QStringList available =
+        fatal.mid(at + listed.size()).section('.', 0, 0).split(", ", Qt::SkipEmptyParts);
+    available.sort();
+    reason += "; the available ones are " + available.join(", ");
+  }
+  return reason;
+}
+
+// While the toolkit starts, a window that cannot open is reported in one line instead of the
+// platform plugin's page of warnings and an abort.
 void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QByteArray category = context.category;
   if (type == QtFatalMsg) {
-    std::fprintf(stderr,
-                 "%s: cannot open a window: no display could be reached (is DISPLAY set?)\n",
-                 programName.c_str());
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(),
+                 NoWindowReason(message).toLocal8Bit().constData());
     std::_Exit(1);
   }
-  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+  if (category == "qt.qpa.plugin") {
+    static const QRegularExpression named("platform plugin \"([^\"]*)\"");
+    if (const auto match = named.match(message); match.hasMatch())
+      unloadedPlatforms.append(match.captured(1));
+  }
+  if (category == "qt.qpa.xcb" && message.startsWith("could not connect to display"))
+    noDisplay = true;
+  if (category.startsWith("qt.qpa")) return;
   if (previousHandler) previousHandler(type, context, message);
+}
+
+// Without a session bus, libdbus would launch one for Qt's accessibility bridge at the first
+// window: a dbus-daemon that outlives the program, and a file under ~/.dbus. A bus that is
+// there (named in the environment, or the user's bus in the runtime folder) is used as ever.
+void KeepFromLaunchingASessionBus() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo::exists(runtime + "/bus")) return;
+  // An address of no known kind: the connection fails at once, and nothing is started.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 // The form a box belongs to: the program's active form, else its main form, so that the box is
@@ -109,6 +152,7 @@ Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::Ap
   // On Wayland a program cannot place its windows: where XWayland is there too, the windows
   // open through it, at their designed places.
   if (const char* platform = qt::PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
+  KeepFromLaunchingASessionBus();
   data_->app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
 

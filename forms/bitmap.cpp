@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "forms/qt/canvas_data.h"
@@ -27,10 +28,17 @@ qint64 Unsigned(const QByteArray& bytes, int at, int size) {
   return value;
 }
 
-// Whether the header of a BMP file describes a picture of a sane size whose pixels the file
-// holds in full. Qt's reader would take a file cut short and fill in the missing rows.
-bool WholeBitmap(const QByteArray& head, qint64 fileSize) {
-  if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return false;
+// What the load needs to know of a BMP file's header.
+struct Header {
+  qint64 width = 0, height = 0;
+  bool compressed = false;
+};
+
+// The header of a BMP file that describes a picture of a sane size whose pixels the file holds
+// in full; none for any other file. Qt's reader would take a file cut short and fill in the
+// missing rows.
+std::optional<Header> WholeBitmap(const QByteArray& head, qint64 fileSize) {
+  if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return std::nullopt;
   const qint64 offset = Unsigned(head, 10, 4), infoSize = Unsigned(head, 14, 4);
   qint64 width, height, bits, compression = 0, imageSize = 0;
   if (infoSize == 12) {
@@ -44,14 +52,15 @@ bool WholeBitmap(const QByteArray& head, qint64 fileSize) {
     compression = Unsigned(head, 30, 4);
     imageSize = Unsigned(head, 34, 4);
   } else {
-    return false;
+    return std::nullopt;
   }
   height = std::abs(height);  // negative for a picture stored top row first
   if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
       width * height > MaxPixels)
-    return false;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
-  if (offset < 14 + infoSize) return false;
+    return std::nullopt;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    return std::nullopt;
+  if (offset < 14 + infoSize) return std::nullopt;
   qint64 pixelBytes = 0;
   switch (compression) {
     case 0:  // uncompressed
@@ -60,13 +69,14 @@ bool WholeBitmap(const QByteArray& head, qint64 fileSize) {
       break;
     case 1:  // run-length encoded, 8 or 4 bits: as long as the header says
     case 2:
-      if (imageSize == 0) return false;
+      if (imageSize == 0) return std::nullopt;
       pixelBytes = imageSize;
       break;
     default:
-      return false;
+      return std::nullopt;
   }
-  return offset + pixelBytes <= fileSize;
+  if (offset + pixelBytes > fileSize) return std::nullopt;
+  return Header{width, height, compression == 1 || compression == 2};
 }
 
 }  // namespace
@@ -113,11 +123,19 @@ void TBitmap::LoadFromFile(const std::string& fileName) {
   // A regular file only: a folder or a device is no picture, and opening a pipe could block.
   if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
     throw Exception("Cannot open file " + fileName);
-  if (!WholeBitmap(file.peek(54), file.size())) throw Exception("Bitmap image is not valid");
+  const std::optional<Header> header = WholeBitmap(file.peek(54), file.size());
+  if (!header) throw Exception("Bitmap image is not valid");
   QImageReader reader(&file, "bmp");
   reader.setAutoDetectImageFormat(false);
-  const QImage image = reader.read();
-  if (image.isNull()) throw Exception("Bitmap image is not valid");
+  // The runs of a compressed picture need not cover it (an early end, a jump past the edge),
+  // and Qt's reader leaves the pixels they skip as it found them. So it reads into a picture of
+  // the same size and kind made here, where every pixel starts as the first palette entry.
+  QImage image;
+  if (header->compressed) {
+    image = QImage(int(header->width), int(header->height), QImage::Format_Indexed8);
+    image.fill(0);
+  }
+  if (!reader.read(&image) || image.isNull()) throw Exception("Bitmap image is not valid");
   data_->image = image.convertToFormat(QImage::Format_RGB32);
   data_->width = data_->image.width();
   data_->height = data_->image.height();

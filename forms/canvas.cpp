@@ -143,12 +143,40 @@ void TCanvas::FillRect(const TRect& rect) {
   data_->Changed(r);
 }
 
+namespace {
+
+// The part of `area` where drawing on the canvas can show: within the bitmap, or within the
+// painter's clip (a list row's painter is clipped to the row).
+QRect Visible(const qt::CanvasData& data, const QRect& area) {
+  if (data.painter)
+    return data.painter->hasClipping() ? area & data.painter->clipBoundingRect().toAlignedRect()
+                                       : area;
+  if (data.bitmap) return area & QRect(0, 0, data.bitmap->width, data.bitmap->height);
+  return {};
+}
+
+}  // namespace
+
 void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
   if (!bitmap) return;
-  const QImage& image = qt::BitmapData::Of(*bitmap).Pixels();
+  const qt::BitmapData& from = qt::BitmapData::Of(*bitmap);
   const QRect wanted = qt::ToQRect(source);
-  const QRect from = wanted & image.rect();
-  QImage picture = image.copy(from).convertToFormat(QImage::Format_RGB32);
+  // Unscaled: each source pixel lands as far from Dest's corner as it lies from Source's. Only
+  // what lands inside Dest and shows on the canvas is copied, so that a large picture costs
+  // what is seen of it.
+  const QRect target = qt::ToQRect(dest);
+  const QPoint shift = target.topLeft() - wanted.topLeft();
+  const QRect shown =
+      Visible(*data_, target & (wanted & QRect(0, 0, from.width, from.height)).translated(shift));
+  if (shown.isEmpty()) return;
+  QImage picture;
+  if (from.image.isNull()) {
+    // A picture not yet drawn on is white, and has no pixels to copy.
+    picture = QImage(shown.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+  } else {
+    picture = from.image.copy(shown.translated(-shift)).convertToFormat(QImage::Format_RGB32);
+  }
   const QRgb match = qt::ToQColor(color).rgb() & 0xFFFFFF;
   const QRgb to = qt::ToQColor(Brush->Color).rgb();
   for (int y = 0; y < picture.height(); ++y) {
@@ -156,16 +184,12 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source,
     for (int x = 0; x < picture.width(); ++x)
       if ((line[x] & 0xFFFFFF) == match) line[x] = to;
   }
-  // Unscaled: the part of the source inside the bitmap lands where it would in Dest, clipped.
-  const QRect target = qt::ToQRect(dest);
-  const QPoint at = target.topLeft() + (from.topLeft() - wanted.topLeft());
   WithPainter(*data_, [&](QPainter& p) {
-    p.setClipRect(target, Qt::IntersectClip);
     // On a high-density screen a picture grows by whole pixels, as the image control's does.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(at, picture);
+    p.drawImage(shown.topLeft(), picture);
   });
-  data_->Changed(target);
+  data_->Changed(shown);
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& text) {

@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -13,6 +15,10 @@ namespace forms {
 
 namespace qt {
 
+FormWidget::FormWidget() : router(*this) {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
 void FormWidget::closeEvent(QCloseEvent* e) {
   e->accept();
   if (control && endsProgram) QCoreApplication::quit();
@@ -22,6 +28,18 @@ void FormWidget::paintEvent(QPaintEvent* e) {
   if (!control) return;
   QPainter painter(this);
   Router::PaintControls(*control, painter, e->rect());
+}
+
+// Another client may destroy the window outright (xdotool windowclose does): the form closes
+// then as if its close button had been pressed, so that no program runs on without its window.
+bool FormWidget::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+  const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+  if (testAttribute(Qt::WA_WState_Created) && WId(destroyed->window) == internalWinId())
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  return false;
 }
 
 }  // namespace qt

@@ -76,6 +76,8 @@ void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& opti
 
   const TComponent::Alive alive(&list);
   painter.save();
+  // Drawing stays within the row, as on the platform, and costs no more than the row.
+  painter.setClipRect(option.rect, Qt::IntersectClip);
   qt::CanvasData::Of(canvas).painter = &painter;
   qt::Router::DrawItem(list, row, qt::ToTRect(option.rect), state);
   if (alive) qt::CanvasData::Of(canvas).painter = nullptr;

@@ -159,6 +159,43 @@ TEST(BrushCopy, ClipsToTheTargetAndToThePicture) {
   EXPECT_EQ(c->Pixel(2, 1), clWhite);
 }
 
+TEST(BrushCopy, CopiesWhatLandsOnTheCanvasOfAPictureFarLargerThanIt) {
+  TBitmap picture;
+  picture.Width = 3000;
+  picture.Height = 2000;
+  TCanvas* p = picture.Canvas.get();
+  p->Brush->Color = clRed;
+  p->FillRect(Rect(1000, 500, 1003, 502));
+  p->Brush->Color = clBlack;
+  p->FillRect(Rect(997, 499, 999, 503));
+  p->Brush->Color = clYellow;
+  p->FillRect(Rect(1004, 497, 1006, 498));
+
+  // Each case puts picture pixel (995, 497) at the canvas's corner.
+  const struct {
+    const char* what;
+    TRect dest, source;
+  } cases[] = {
+      {"the whole picture, mostly off the canvas", Bounds(-995, -497, 3000, 2000),
+       Bounds(0, 0, 3000, 2000)},
+      {"a part of it, partly off the canvas", Bounds(-5, -2, 20, 10), Bounds(990, 495, 20, 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBitmap target;
+    target.Width = 12;
+    target.Height = 6;
+    target.Canvas->Brush->Color = clBlue;
+    target.Canvas->BrushCopy(c.dest, &picture, c.source, clWhite);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 12; ++x) {
+        const TColor original = p->Pixel(995 + x, 497 + y);
+        EXPECT_EQ(target.Canvas->Pixel(x, y), original == clWhite ? clBlue : original)
+            << x << "," << y;
+      }
+  }
+}
+
 TEST(TextOut, WritesInTheFontColourOnAnOpaqueBoxOfTheBrushColour) {
   TBitmap target;
   target.Width = 80;
@@ -270,6 +307,21 @@ TEST(Bitmap, BlankPictureHoldsNoPixelsUntilDrawnOnAndShowsWhite) {
   picture->Height = 80;
   EXPECT_EQ(picture->Canvas->Pixel(15, 10), clWhite);
   EXPECT_EQ(ui::Grab(&form).pixelColor(15, 10), QColor(Qt::white));
+}
+
+TEST(BrushCopy, BlankPictureCopiesAsWhiteWithoutMakingItsPixels) {
+  TBitmap picture;
+  picture.Width = 4000;
+  picture.Height = 3000;
+  TBitmap target;
+  target.Width = 6;
+  target.Height = 4;
+  target.Canvas->Brush->Color = clBlue;
+  target.Canvas->BrushCopy(Bounds(2, 1, 4000, 3000), &picture, Bounds(0, 0, 4000, 3000), clWhite);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(target.Canvas->Pixel(x, y), x >= 2 && y >= 1 ? clBlue : clWhite) << x << "," << y;
+  EXPECT_FALSE(ui::HoldsPixels(&picture));
 }
 
 TEST(Canvas, ZeroLengthLinePaintsNothing) {
@@ -406,4 +458,91 @@ TEST(Canvas, LinesFromOneEndOfTheIntRangeToTheOtherAreExact) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
       EXPECT_EQ(canvas.Pixel(x, y), x == y || y == 12 ? clBlack : clWhite) << x << "," << y;
+}
+
+namespace {
+
+// A palette whose every entry is a colour of its own, so that any index shows as itself.
+std::vector<QColor> DistinctPalette(int size) {
+  std::vector<QColor> palette;
+  for (int i = 0; i < size; ++i)
+    palette.emplace_back(i, 255 - i, (i * 37 + 90) % 256);
+  return palette;
+}
+
+// Leaves freed heap blocks of the picture's size full of `value`, where Qt would find them if
+// it allocated the pixels itself: pixels it then leaves undecoded show as that garbage.
+void SoilTheHeap(unsigned char value) {
+  std::vector<std::unique_ptr<unsigned char[]>> blocks;
+  for (int i = 0; i < 64; ++i) {
+    blocks.emplace_back(new unsigned char[16 * 16]);
+    volatile unsigned char* bytes = blocks.back().get();
+    for (int j = 0; j < 16 * 16; ++j)
+      bytes[j] = value;
+  }
+}
+
+// Pixels that a damaged file's runs do give: `count` of palette entry `index` from (x, y) on,
+// y counted from the top.
+struct Given {
+  int y, x, count, index;
+};
+
+}  // namespace
+
+TEST_F(LoadFromFile, MalformedRunLengthPicturesShowTheFirstPaletteColourWhereTheRunsDoNotReach) {
+  // 16 x 16 pictures whose runs, stored from the bottom row up, cover only part of them.
+  const struct {
+    const char* what;
+    int bits, height;
+    QByteArray runs;
+    std::vector<Given> given;
+  } cases[] = {
+      {"runs that end within the first row",
+       8,
+       16,
+       QByteArray::fromHex("050105010501"),
+       {{15, 0, 15, 1}}},
+      {"an early end of bitmap",
+       8,
+       16,
+       QByteArray::fromHex("1002000010030001"),
+       {{15, 0, 16, 2}, {14, 0, 16, 3}}},
+      {"a jump past the end", 8, 16, QByteArray::fromHex("040100020520"), {{15, 0, 4, 1}}},
+      {"a run beyond the row's end",
+       8,
+       16,
+       QByteArray::fromHex("040114020001"),
+       {{15, 0, 4, 1}, {15, 4, 12, 2}}},
+      {"a negative height, top row first", 8, -16, QByteArray::fromHex("05030001"), {{0, 0, 5, 3}}},
+      {"4 bits a pixel",
+       4,
+       16,
+       QByteArray::fromHex("06120001"),
+       {{15, 0, 1, 1}, {15, 1, 1, 2}, {15, 2, 1, 1}, {15, 3, 1, 2}, {15, 4, 1, 1}, {15, 5, 1, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<QColor> palette = DistinctPalette(1 << c.bits);
+    const std::string path = Save(bmp::WriteRle(c.bits, 16, c.height, palette, c.runs));
+    std::vector<int> want(16 * 16, 0);
+    for (const Given& g : c.given)
+      for (int x = g.x; x < g.x + g.count; ++x)
+        want[g.y * 16 + x] = g.index;
+
+    // The same picture at every load, whatever the memory held before.
+    for (unsigned char garbage : {0xA5, 0x5A}) {
+      SoilTheHeap(garbage);
+      TBitmap bitmap;
+      ASSERT_EQ(Failure(bitmap, path), "");
+      ASSERT_EQ(bitmap.Width, 16);
+      ASSERT_EQ(bitmap.Height, 16);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          const QColor colour = palette[want[y * 16 + x]];
+          ASSERT_EQ(bitmap.Canvas->Pixel(x, y), RGB(colour.red(), colour.green(), colour.blue()))
+              << "at " << x << "," << y << " after garbage " << int(garbage);
+        }
+    }
+  }
 }

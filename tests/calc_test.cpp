@@ -201,3 +201,97 @@ TEST(CalculatorTest, DefaultIsSpaceOperatorOverZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole run of the real executable on files: standard input from `input`, standard output
+// as `setOutput` arranges it (to `outPath` or elsewhere), standard error to a file of its own.
+struct FileRun {
+  std::string out, err;
+  int status = -1;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::string text;
+  const Fd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  char buffer[4096];
+  ssize_t n;
+  while (fd.get() >= 0 && (n = read(fd.get(), buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<size_t>(n));
+  return text;
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+  const Fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  ASSERT_GE(fd.get(), 0);
+  ASSERT_EQ(write(fd.get(), text.data(), text.size()), ssize_t(text.size()));
+}
+
+enum class Output { File, Closed, Full };
+
+void RunOnFiles(const std::string& input, Output output, FileRun* run) {
+  char folder[] = "/tmp/calc_test.XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string in = std::string(folder) + "/in", out = std::string(folder) + "/out",
+                    err = std::string(folder) + "/err";
+  ASSERT_NO_FATAL_FAILURE(WriteAll(in, input));
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+  switch (output) {
+    case Output::File:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      break;
+    case Output::Closed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
+    case Output::Full:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      break;
+  }
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  char* argv[] = {const_cast<char*>(CALC_EXE), nullptr};
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, CALC_EXE, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ASSERT_EQ(spawned, 0) << "cannot start " << CALC_EXE;
+  while (waitpid(pid, &run->status, 0) < 0)
+    ASSERT_EQ(errno, EINTR);
+  run->out = ReadAll(out);
+  run->err = ReadAll(err);
+  for (const std::string& path : {in, out, err})
+    unlink(path.c_str());
+  rmdir(folder);
+}
+
+}  // namespace
+
+// Lost output is a failure, as for the standard tools; written output is not.
+TEST(CalcOutput, LostOutputIsReportedOnStandardErrorWithAFailingStatus) {
+  const struct {
+    const char* what;
+    Output output;
+    const char* reason;
+  } cases[] = {
+      {"standard output closed", Output::Closed, "Bad file descriptor"},
+      {"standard output on a full disk", Output::Full, "No space left on device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FileRun run;
+    ASSERT_NO_FATAL_FAILURE(RunOnFiles("+ 2 5\n10\n", c.output, &run));
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_NE(WEXITSTATUS(run.status), 0);
+    EXPECT_EQ(run.err, std::string("calc: write error: ") + c.reason + "\n");
+  }
+
+  FileRun written;
+  ASSERT_NO_FATAL_FAILURE(RunOnFiles("+ 2 5\n10\n", Output::File, &written));
+  EXPECT_EQ(written.out, "3*4 = 12\n2+5 = 7\n10+5 = 15\n");
+  EXPECT_EQ(written.err, "");
+  ASSERT_TRUE(WIFEXITED(written.status));
+  EXPECT_EQ(WEXITSTATUS(written.status), 0);
+}

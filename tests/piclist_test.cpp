@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "tests/support/bmp_writer.h"
 #include "tests/support/ui.h"
 #include "uGrLista.h"
 
@@ -168,4 +169,30 @@ TEST_F(PicList, FolderNamedLikeThePictureCannotBeOpened) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Cannot open file SMILE.BMP.");
   ExpectEmptyList();
+}
+
+// 1 kB of runs that claim 16384 x 2048 pixels: each row shows the top-left corner that fits it,
+// and a click redraws only what shows.
+TEST_F(PicList, SmallFileClaimingAHugePictureShowsItsCornerInEveryRow) {
+  // Top row first: two blank rows, then 16 black pixels, then 32 red ones; the rest is white.
+  Put(bmp::WriteRle(8, 16384, -2048, {Qt::white, Qt::black, Qt::red},
+                    QByteArray::fromHex("0000"
+                                        "0000"
+                                        "10010000"
+                                        "20020001")));
+  ASSERT_TRUE(Start().empty());
+  ASSERT_EQ(form->lLista->Items->Count, 10);
+  ui::ClickRow(form.get(), form->lLista, 3);
+
+  const QImage shot = Shot();
+  for (int i = 0; i < 10; ++i) {
+    const QColor back = ui::Color(i == 3 ? clHighlight : clWindow);
+    for (int y = 1; y < 15; ++y)
+      for (int x = 1; x < shot.width() - 1; ++x) {
+        QColor want = back;
+        if (y == 2 && x >= 2 && x < 18) want = Qt::black;
+        if (y == 3 && x >= 2 && x < 34) want = Qt::red;
+        ASSERT_EQ(shot.pixelColor(x, 16 * i + y), want) << "row " << i << " at " << x << "," << y;
+      }
+  }
 }

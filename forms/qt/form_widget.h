@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -11,10 +12,10 @@
 namespace forms::qt {
 
 // A form's window. It routes the events of every control in it and paints the lightweight
-// controls that the form holds.
-class FormWidget : public PeerWidget<QWidget> {
+// controls that the form holds. Its window destroyed by another client closes it.
+class FormWidget : public PeerWidget<QWidget>, public QAbstractNativeEventFilter {
  public:
-  FormWidget() : router(*this) {}
+  FormWidget();
 
   static FormWidget& Of(const TForm& form) { return WidgetOf<FormWidget>(form); }
 
@@ -25,6 +26,7 @@ class FormWidget : public PeerWidget<QWidget> {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
 
 }  // namespace forms::qt

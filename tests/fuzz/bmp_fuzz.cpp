@@ -1,7 +1,9 @@
 // libFuzzer target over the picture load: every input is written as a file and loaded as the
 // picture list loads SMILE.BMP, then copied onto a row as the list draws it. A load may raise
 // the platform's exception; anything else (a crash, a sanitizer report, an allocation beyond
-// libFuzzer's limit, a hang) is a finding.
+// libFuzzer's limit, a hang) is a finding. Its seeds, whole and damaged pictures of every kind
+// the load takes, are in tests/fuzz/bmp_corpus:
+//   build-fuzz/bin/bmp_fuzz -max_total_time=300 NEW_CORPUS tests/fuzz/bmp_corpus
 
 #include <QFile>
 #include <QTemporaryDir>

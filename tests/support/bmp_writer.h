@@ -1,6 +1,6 @@
 #pragma once
 
-// A small writer of uncompressed BMP files, for making test pictures in memory.
+// A small writer of BMP files, for making test pictures in memory.
 
 #include <QByteArray>
 #include <QColor>
@@ -64,6 +64,33 @@ inline QByteArray Write(int bits, int width, int height, const std::vector<QColo
     }
     out.append(line);
   }
+  return out;
+}
+
+// A run-length encoded picture of 8 bits (BI_RLE8) or 4 bits (BI_RLE4) a pixel: `runs` is the
+// pixel data as stored, taken as it is, so that it can be damaged at will.
+inline QByteArray WriteRle(int bits, int width, int height, const std::vector<QColor>& palette,
+                           const QByteArray& runs) {
+  const int offset = 14 + 40 + 4 * int(palette.size());
+  QByteArray out;
+  out.append("BM");
+  Put(out, offset + std::uint32_t(runs.size()), 4);
+  Put(out, 0, 4);
+  Put(out, offset, 4);
+  Put(out, 40, 4);
+  Put(out, std::uint32_t(width), 4);
+  Put(out, std::uint32_t(height), 4);
+  Put(out, 1, 2);
+  Put(out, bits, 2);
+  Put(out, bits == 8 ? 1 : 2, 4);
+  Put(out, std::uint32_t(runs.size()), 4);
+  Put(out, 2835, 4);
+  Put(out, 2835, 4);
+  Put(out, std::uint32_t(palette.size()), 4);
+  Put(out, 0, 4);
+  for (const QColor& c : palette)
+    out.append(char(c.blue())).append(char(c.green())).append(char(c.red())).append('\0');
+  out.append(runs);
   return out;
 }
 
