@@ -1,9 +1,11 @@
 #include "forms/application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
@@ -111,6 +113,11 @@ Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::Ap
   if (const char* platform = qt::PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
   data_->app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
+
+  // The program's own icon, which its build compiles in, for every window it opens; without
+  // one the window manager shows its default.
+  const QString icon = QStringLiteral(":/forms/icon.svg");
+  if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
 
   // The same look on every desktop: Fusion with its own palette, and the platform's font,
   // through a metric-alike where the original is not installed.
