@@ -177,8 +177,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "eventdemos developers <eventdemos@${EVENTDEMOS_DOMAIN}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Found at run time, not linked: Qt's X11 platform plugin, its SVG icon plugin for the windows'
-# icons and the fonts the window font falls back to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-liberation | fonts-dejavu-core")
+# Found at run time, not linked: Qt's X11 platform plugin and the fonts the window font falls
+# back to. The windows' icons are PNGs, which Qt reads itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-dejavu-core")
 include(CPack)
