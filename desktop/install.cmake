@@ -15,15 +15,11 @@ list(REVERSE labels)
 list(JOIN labels "." component_id)
 string(APPEND component_id ".${PROJECT_NAME}")
 set(generated ${CMAKE_BINARY_DIR}/desktop)
+file(MAKE_DIRECTORY ${generated})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${desktop_dir}/entry.desktop.in ${desktop_dir}/eventdemos.in
              ${desktop_dir}/eventdemos.1.in ${desktop_dir}/eventdemos.metainfo.xml.in
              ${desktop_dir}/changelog ${CMAKE_SOURCE_DIR}/LICENSE)
-
-# gzip_file(IN OUT): OUT is IN compressed as Debian wants it, at most and without a timestamp.
-function(gzip_file in out)
-  add_custom_command(OUTPUT ${out} COMMAND gzip -9nc ${in} > ${out} DEPENDS ${in})
-endfunction()
 
 # A program's executable, stripped as Debian's own tools strip, its sources for the reader of the
 # README and the sample files it reads from its working folder.
@@ -156,8 +152,9 @@ file(STRINGS ${desktop_dir}/changelog changelog_top LIMIT_COUNT 1)
 if(NOT changelog_top MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "desktop/changelog: its first entry is not version ${PROJECT_VERSION}")
 endif()
-gzip_file(${desktop_dir}/changelog ${generated}/changelog.gz)
-add_custom_target(changelog ALL DEPENDS ${generated}/changelog.gz)
+# Compressed as Debian wants it: at most, and with no time stamp.
+execute_process(COMMAND gzip -9nc ${desktop_dir}/changelog OUTPUT_FILE ${generated}/changelog.gz
+                COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${generated}/changelog.gz DESTINATION ${EVENTDEMOS_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
@@ -178,6 +175,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "eventdemos developers <eventdemos@${EVENTDE
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found at run time, not linked: Qt's X11 platform plugin and the fonts the window font falls
-# back to. The windows' icons are PNGs, which Qt reads itself.
+# back to. The windows' icons are compiled in as pixels, which need no image plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-dejavu-core")
 include(CPack)
