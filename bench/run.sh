@@ -9,26 +9,31 @@ bin=$build/bin bench=$build/bench xwin=$build/tools/xwin
 pairs=${BENCH_PAIRS:-10}
 began=$(date +%s)
 
-# name|caption|client width|client height (the form's designed size less the nominal frame)|
-# whether it measures text before its window shows (a text field lays out its text when made)
-programs=(
-  "sketcher|Rajzolóprogram|688|453|"
-  "ballgame|Fallabda|688|453|"
-  "slider|Tili-toli|449|303|"
-  "watcher|Figyellek!|274|180|"
-  "runaway|Mászkáló gomb|688|453|"
-  "listmover|Listadobozok|581|336|"
-  "piclist|Lista rajzzal|688|453|"
-  "clicklabels|Cimkék|500|344|"
-  "echoes|Foablak|397|257|text"
-  "blankform|Form1|688|453|"
-)
+# The client size of each window program (its form's designed size less the nominal frame), and
+# the programs that measure text before their window shows (a text field lays out its text when
+# made).
+declare -A client=([sketcher]="688 453" [ballgame]="688 453" [slider]="449 303"
+  [watcher]="274 180" [runaway]="688 453" [listmover]="581 336" [piclist]="688 453"
+  [clicklabels]="500 344" [echoes]="397 257" [blankform]="688 453")
+measures_text=" echoes "
+
+# name|caption|client width|client height|text, for the window programs of the project's list;
+# those that read sample files start in their own folder, where the files are.
+programs=() own_folder=" "
+while IFS='|' read -r name _ caption files _; do
+  case $name in '#'* | '') continue ;; esac
+  [ -n "$caption" ] || continue
+  [ -n "${client[$name]:-}" ] || { echo "bench: give $name its client size"; exit 1; }
+  text=''
+  [[ $measures_text == *" $name "* ]] && text=text
+  programs+=("$name|$caption|${client[$name]% *}|${client[$name]#* }|$text")
+  [ -n "$files" ] && own_folder+="$name "
+done <"$root/programs"
 # Programs whose timer runs while nobody touches them: their idle cost has no budget.
 timed=" ballgame runaway "
 
-# piclist reads its picture from where it starts, so it starts in its own folder.
 folder() {
-  if [ "$1" = piclist ]; then echo "$root/piclist"; else echo "$build"; fi
+  if [[ $own_folder == *" $1 "* ]]; then echo "$root/$1"; else echo "$build"; fi
 }
 
 fifo=

@@ -39,11 +39,21 @@ stop_display() {
   xvfb=''
 }
 
+# The window programs of the project's list: name|caption; those that read sample files start
+# in their own folder, where the files are.
+programs=() all=() own_folder=" "
+while IFS='|' read -r name _ caption files _; do
+  case $name in '#'* | '') continue ;; esac
+  [ -n "$caption" ] || continue
+  programs+=("$name|$caption") all+=("$name")
+  [ -n "$files" ] && own_folder+="$name "
+done <"$root/programs"
+
 # launch NAME CAPTION: starts the program (piclist in its own folder, beside SMILE.BMP) and
 # waits for its window.
 launch() {
   local dir=$root
-  [ "$1" = piclist ] && dir=$root/piclist
+  [[ $own_folder == *" $1 "* ]] && dir=$root/$1
   (cd "$dir" && QT_SCALE_FACTOR=$scale exec "$bin/$1") >/dev/null 2>&1 &
   pid=$!
   win=$("$xwin" wait "$2" 10) || { echo "screenshots: $1 did not open \"$2\""; exit 1; }
@@ -239,13 +249,6 @@ steer() {
   return 1
 }
 
-# name|caption
-programs=(
-  "sketcher|Rajzolóprogram" "ballgame|Fallabda" "slider|Tili-toli" "watcher|Figyellek!"
-  "runaway|Mászkáló gomb" "listmover|Listadobozok" "piclist|Lista rajzzal"
-  "clicklabels|Cimkék" "echoes|Foablak" "blankform|Form1"
-)
-all=(sketcher ballgame slider watcher runaway listmover piclist clicklabels echoes blankform)
 wanted=" ${*:-${all[*]}} "
 
 for entry in "${programs[@]}"; do
@@ -265,9 +268,9 @@ done
 
 # At scale 2 a window is twice its size on the screen, and so is its place.
 scale=2
-for entry in "sketcher|Rajzolóprogram" "piclist|Lista rajzzal"; do
+for entry in "${programs[@]}"; do
   name=${entry%%|*} caption=${entry#*|}
-  [[ $wanted == *" $name "* ]] || continue
+  [[ " sketcher piclist " == *" $name "* ]] && [[ $wanted == *" $name "* ]] || continue
   start_display 2560x2048x24
   launch "$name" "$caption"
   "$name"

@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QStyleFactory>
@@ -155,6 +158,19 @@ Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::Ap
   KeepFromLaunchingASessionBus();
   data_->app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
+
+  // The program's own icon, which its build compiles in as bare pixels at a few sizes, for every
+  // window it opens; without one the window manager shows its default.
+  QIcon icon;
+  for (int size : {16, 32, 48, 64}) {
+    const QByteArray pixels =
+        QResource(QStringLiteral(":/forms/icon/%1").arg(size)).uncompressedData();
+    if (pixels.size() != size * size * 4) continue;
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                       QImage::Format_RGBA8888_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+  }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
   // The same look on every desktop: Fusion with its own palette, and the platform's font,
   // through a metric-alike where the original is not installed.

@@ -13,7 +13,9 @@ struct ApplicationData;
 }
 
 // The program's application object: it starts the toolkit, creates the forms and runs the
-// event loop until the main form, the first one created, is closed.
+// event loop until the main form, the first one created, is closed. Every window shows the
+// program's icon where the build compiled one in (the resources :/forms/icon/SIZE, bare
+// premultiplied RGBA pixels of SIZE x SIZE).
 class Application {
  public:
   Application(int& argc, char** argv);
