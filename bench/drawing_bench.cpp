@@ -148,9 +148,6 @@ void RowRepaint(benchmark::State& state) {
   const QRect row = list->visualItemRect(list->item(3));
   for (auto _ : state)
     list->viewport()->repaint(row);
-  // The freed form's window goes now, so that the next run finds its own by the same title.
-  form.reset();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(RowRepaint)
     ->Args({16, 16})
