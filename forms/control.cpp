@@ -29,7 +29,7 @@ namespace {
 template <class Change>
 void Place(TControl* control, Change change) {
   ControlPeer& peer = ControlPeer::Of(*control);
-  QRect bounds = peer.Bounds();
+  QRect bounds = peer.Placement();
   change(bounds);
   peer.SetBounds(bounds);
 }

@@ -52,6 +52,9 @@ class ControlPeer {
   // Where the control lies in its parent's client area.
   virtual QRect Bounds() = 0;
   virtual void SetBounds(const QRect& bounds) = 0;
+  // Where it was placed, which is where it lies unless it sizes itself to its contents (an
+  // AutoSize label): moving a control reads this, so that nothing is measured before it shows.
+  virtual QRect Placement() { return Bounds(); }
   // Shows or hides the control, which is visible once it has a parent.
   virtual void SetVisible(bool visible) = 0;
   virtual bool Enabled() const = 0;
@@ -214,6 +217,7 @@ class PaintedPeer : public ControlPeer {
 
   QRect Bounds() override { return bounds_; }
   void SetBounds(const QRect& bounds) override;
+  QRect Placement() override { return bounds_; }
   void SetVisible(bool visible) override;
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;
