@@ -20,7 +20,7 @@ const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
   return WidgetPeer::Of(*parent).Painted().All();
 }
 
-class PaintedAccessible : public QAccessibleInterface {
+class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   explicit PaintedAccessible(PaintedPeer& control) : control_(control) {}
 
@@ -59,6 +59,27 @@ class PaintedAccessible : public QAccessibleInterface {
     control_.AddState(state);
     return state;
   }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+    for (const auto& relation : control_.Relations())
+      if (relation.second & match) related.append(relation);
+    return related;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    const bool acts = type == QAccessible::ActionInterface && !control_.ActionNames().isEmpty();
+    return acts ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  // A disabled control, or one in a disabled window, can do nothing.
+  QStringList actionNames() const override {
+    const QWidget* host = control_.Host();
+    return control_.Enabled() && host && host->isEnabled() ? control_.ActionNames() : QStringList();
+  }
+  void doAction(const QString& name) override {
+    if (actionNames().contains(name)) control_.DoAction(name);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
   PaintedPeer& control_;
@@ -107,11 +128,11 @@ QAccessibleInterface* ContainerFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   auto* link = dynamic_cast<PeerLink*>(widget);
   if (!link || !link->control) return nullptr;
-  // The roles Qt would give these widgets.
+  // A form is a window to a screen reader, a panel a pane that groups the controls on it.
   if (auto* form = dynamic_cast<TForm*>(link->control))
-    return new ContainerAccessible(widget, form, QAccessible::Client);
+    return new ContainerAccessible(widget, form, QAccessible::Window);
   if (auto* panel = dynamic_cast<TPanel*>(link->control))
-    return new ContainerAccessible(widget, panel, QAccessible::Border);
+    return new ContainerAccessible(widget, panel, QAccessible::Pane);
   return nullptr;
 }
 

@@ -37,6 +37,13 @@ class TfKinds : public TForm {
     bmKep->Width = 20;
     bmKep->Height = 20;
     sbEszkoz->Hint = "Ceruza";
+    sbEszkoz->OnClick = [this](TObject*) { ++clicks; };
+    sbMasik = new TSpeedButton(this);
+    sbMasik->Parent = pPanel;
+    sbMasik->SetBounds(40, 4, 30, 30);
+    sbMasik->GroupIndex = 1;
+    sbMasik->Down = true;
+    sbMasik->Hint = "Vonal";
     bGomb = new TButton(this);
     bGomb->Parent = this;
     bGomb->SetBounds(8, 60, 75, 25);
@@ -49,6 +56,8 @@ class TfKinds : public TForm {
 
   TPanel* pPanel;
   TSpeedButton* sbEszkoz;
+  TSpeedButton* sbMasik;
+  int clicks = 0;
   TBitmap* bmKep;
   TButton* bGomb;
   TLabel* lCimke;
@@ -93,6 +102,42 @@ TEST(Accessibility, WindowsAndControlsAreNamedByTheirCaptionOrText) {
   EXPECT_EQ(Name(form->lCimke), "10, 20");
 }
 
+TEST(Accessibility, FormsAreWindowsAndPanelsPanes) {
+  auto form = ui::Open<TfKinds>();
+  EXPECT_EQ(ui::Accessible(form.get())->role(), QAccessible::Window);
+  EXPECT_EQ(ui::Accessible(form->pPanel)->role(), QAccessible::Pane);
+  EXPECT_EQ(ui::Accessible(form->pPanel)->parent(), ui::Accessible(form.get()));
+}
+
+TEST(Accessibility, SpeedButtonsArePressedThroughTheirActionAsByAClick) {
+  auto form = ui::Open<TfKinds>();
+  QAccessibleActionInterface* action = ui::Accessible(form->sbEszkoz)->actionInterface();
+  ASSERT_NE(action, nullptr);
+  const QString press = QAccessibleActionInterface::pressAction();
+  EXPECT_EQ(action->actionNames(), QStringList{press});
+  for (int round = 1; round <= 2; ++round) {
+    action->doAction(press);
+    EXPECT_EQ(form->clicks, round) << "pressing the one already down still clicks it";
+    EXPECT_TRUE(form->sbEszkoz->Down);
+    EXPECT_FALSE(form->sbMasik->Down);
+    EXPECT_TRUE(ui::Accessible(form->sbEszkoz)->state().checked);
+    EXPECT_FALSE(ui::Accessible(form->sbMasik)->state().checked);
+  }
+
+  // Disabled, itself or its whole window, it offers nothing and takes no press.
+  for (TControl* off :
+       {static_cast<TControl*>(form->sbEszkoz), static_cast<TControl*>(form->pPanel)}) {
+    off->Enabled = false;
+    EXPECT_TRUE(action->actionNames().isEmpty());
+    ui::Accessible(form->sbMasik)->actionInterface()->doAction(press);
+    action->doAction(press);
+    off->Enabled = true;
+  }
+  EXPECT_EQ(form->clicks, 2);
+  // Labels do nothing.
+  EXPECT_EQ(ui::Accessible(form->lCimke)->actionInterface(), nullptr);
+}
+
 TEST(Accessibility, ButtonsReportWhetherTheyAreEnabledAndDown) {
   auto form = ui::Open<TfKinds>();
   for (TControl* button :
@@ -117,6 +162,17 @@ TEST(Accessibility, TheDrawingProgramsToolButtonsSayWhichToolTheyChoose) {
   EXPECT_NE(Name(form->sbVonal), Name(form->sbSzabadkezi));
   EXPECT_TRUE(ui::Accessible(form->sbSzabadkezi)->state().checked);
   EXPECT_FALSE(ui::Accessible(form->sbVonal)->state().checked);
+
+  // Switched to the line tool through the action, the next stroke is a straight line.
+  ui::Accessible(form->sbVonal)
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(form->sbVonal->Down);
+  EXPECT_FALSE(form->sbSzabadkezi->Down);
+  ui::Drag(form.get(), {100, 100}, {{200, 300}, {300, 100}});
+  TCanvas& picture = *form->Kep->Canvas;
+  EXPECT_EQ(picture.Pixel(200, 100), clBlack) << "on the line from the press to the release";
+  EXPECT_EQ(picture.Pixel(150, 200), clWhite) << "not on the path the pointer took";
 }
 
 TEST(Accessibility, EditFieldsGiveTheirTextAndListBoxesTheirRows) {
