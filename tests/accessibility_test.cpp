@@ -5,8 +5,10 @@
 
 #include <forms/bitmap.h>
 #include <forms/button.h>
+#include <forms/edit.h>
 #include <forms/form.h>
 #include <forms/label.h>
+#include <forms/listbox.h>
 #include <forms/panel.h>
 #include <forms/speedbutton.h>
 
@@ -190,4 +192,117 @@ TEST(Accessibility, EditFieldsGiveTheirTextAndListBoxesTheirRows) {
   EXPECT_EQ(list->child(4)->text(QAccessible::Name), "5. elem");
   ui::Click(lists.get(), lists->bJobbra);
   EXPECT_TRUE(ui::Accessible(lists->bJobbra)->state().disabled);
+}
+
+namespace {
+
+// The interface related to the control's by the relation, if exactly one is.
+QAccessibleInterface* Related(const TControl* control, QAccessible::Relation relation) {
+  const auto related = ui::Accessible(control)->relations(relation);
+  return related.size() == 1 && related[0].second == relation ? related[0].first : nullptr;
+}
+
+}  // namespace
+
+TEST(Accessibility, FieldsAndListsAreNamedByTheLabelsThatDescribeThemAndRelatedToThem) {
+  auto echoes = ui::Open<TFoablak>();
+  const struct {
+    TLabel* label;
+    TControl* field;
+    const char* name;
+  } echoed[] = {
+      {echoes->Forras, echoes->eForras, "Forrás:"},
+      {echoes->Rogton, echoes->eRogton, "Rögtön:"},
+      {echoes->Kilepes, echoes->eKilep, "Kilépésre:"},
+      {echoes->Gombra, echoes->eGombra, "Gombra:"},
+  };
+  auto lists = ui::Open<TfProg5>();
+  const struct {
+    TLabel* label;
+    TControl* field;
+    const char* name;
+  } listed[] = {
+      {lists->Label1, lists->lbBal, "Bal lista"},
+      {lists->Label2, lists->lbJobb, "Jobb lista"},
+  };
+  auto check = [](const auto& c) {
+    EXPECT_EQ(static_cast<TControl*>(c.label->FocusControl), c.field) << c.name;
+    EXPECT_EQ(Name(c.field), QString::fromUtf8(c.name));
+    EXPECT_EQ(Related(c.field, QAccessible::Label), ui::Accessible(c.label)) << c.name;
+    EXPECT_EQ(Related(c.label, QAccessible::Labelled), ui::Accessible(c.field)) << c.name;
+  };
+  for (const auto& c : echoed)
+    check(c);
+  for (const auto& c : listed)
+    check(c);
+  // The captions show as they are.
+  EXPECT_EQ(std::string(echoes->Forras->Caption), "Forrás:");
+  EXPECT_EQ(std::string(lists->Label1->Caption), "Bal lista");
+
+  // The name follows the label's caption; a field no label describes has none.
+  echoes->Forras->Caption = "&Forrás szövege:";
+  EXPECT_EQ(Name(echoes->eForras), QString::fromUtf8("Forrás szövege:"));
+  echoes->Forras->FocusControl = nullptr;
+  EXPECT_EQ(Name(echoes->eForras), "");
+  EXPECT_TRUE(ui::Accessible(echoes->eForras)->relations(QAccessible::Label).isEmpty());
+  EXPECT_TRUE(ui::Accessible(echoes->Forras)->relations().isEmpty());
+}
+
+TEST(Accessibility, ListsSayWhetherSeveralRowsCanBeSelectedAndWhichAre) {
+  auto lists = ui::Open<TfProg5>();
+  QAccessibleInterface* list = ui::Accessible(lists->lbBal);
+  EXPECT_TRUE(list->state().multiSelectable);
+  lists->lbBal->MultiSelect = false;
+  EXPECT_FALSE(list->state().multiSelectable);
+  lists->lbBal->MultiSelect = true;
+
+  ui::ClickRow(lists.get(), lists->lbBal, 1);
+  ui::ClickRow(lists.get(), lists->lbBal, 3, Qt::ControlModifier);
+  for (int row = 0; row < 5; ++row) {
+    QAccessibleInterface* item = list->child(row);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->parent(), list);
+    EXPECT_EQ(list->indexOfChild(item), row);
+    EXPECT_EQ(item->state().selected, row == 1 || row == 3) << row;
+    EXPECT_EQ(item->state().focused, row == 3) << row;
+    const QPoint middle = item->rect().center();
+    EXPECT_EQ(list->childAt(middle.x(), middle.y()), item) << row;
+  }
+  EXPECT_EQ(list->focusChild(), list->child(3));
+
+  // Moved to the right list, the rows are gone from this one.
+  ui::Click(lists.get(), lists->bJobbraMind);
+  EXPECT_EQ(list->childCount(), 0);
+  EXPECT_EQ(list->child(0), nullptr);
+  EXPECT_EQ(ui::Accessible(lists->lbJobb)->childCount(), 5);
+}
+
+TEST(Accessibility, EditFieldsTextIsReadAndChangedAsTypingWould) {
+  auto echoes = ui::Open<TFoablak>();
+  ui::Type(echoes.get(), "alma");
+  QAccessibleInterface* source = ui::Accessible(echoes->eForras);
+  QAccessibleTextInterface* text = source->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 4);
+  EXPECT_EQ(text->text(1, 3), "lm");
+  EXPECT_EQ(text->cursorPosition(), 4);
+  EXPECT_TRUE(source->state().editable);
+  const QRect first = text->characterRect(0), last = text->characterRect(3);
+  EXPECT_LT(first.left(), last.left());
+  EXPECT_EQ(text->offsetAtPoint(last.center()), 3);
+
+  QAccessibleEditableTextInterface* editable = source->editableTextInterface();
+  ASSERT_NE(editable, nullptr);
+  editable->replaceText(0, 1, QString::fromUtf8("Ő"));
+  EXPECT_EQ(std::string(echoes->eForras->Text), "Őlma");
+  editable->insertText(4, "fa");
+  editable->deleteText(1, 2);
+  EXPECT_EQ(std::string(echoes->eForras->Text), "Őmafa");
+  // Each change is the field's own, echoed at once.
+  EXPECT_EQ(std::string(echoes->eRogton->Text), "Őmafa");
+  text->setSelection(0, 1, 3);
+  int start = 0, end = 0;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+  EXPECT_EQ(text->selectionCount(), 1);
 }

@@ -106,6 +106,8 @@ class WidgetPeer : public ControlPeer {
   PaintedIndex& Painted();
 
   QWidget* const widget;
+  // The label whose FocusControl this is, which names it to a screen reader.
+  Watched label;
 
  protected:
   WidgetPeer(TControl& owner, QWidget* widget, struct PeerLink& link);
