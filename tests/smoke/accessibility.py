@@ -12,7 +12,22 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+from gi.repository import Gio, GLib
+
+
+def session_accessibility_bus():
+    """The address of this session's accessibility bus, which starts it. Qt finds the bus through
+    the session; the accessibility library would look first on the X display, where a desktop's
+    window manager may have published a bus of its own, so this script is told the session's."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                              GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000, None)
+    return reply.unpack()[0]
+
+
+os.environ["AT_SPI_BUS_ADDRESS"] = session_accessibility_bus()
+
+import pyatspi  # noqa: E402  (reads the address above when it starts)
 
 failures = []
 
@@ -36,6 +51,8 @@ def eventually(test, seconds=5):
 
 def start(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # Given the address, Qt's bridge would not join the bus.
+    del env["AT_SPI_BUS_ADDRESS"]
     return subprocess.Popen([program], env=env)
 
 
