@@ -282,6 +282,16 @@ TEST(Label, AltAndItsLetterFocusItsControlWhileBothCanTakeIt) {
     ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
   }
 
+  // Two labels with one letter take turns.
+  form->Labels[1]->Caption = "&Nap:";
+  ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
+  const bool first = form->Fields[0]->Focused();
+  ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_NE(form->Fields[0]->Focused(), first);
+  EXPECT_NE(form->Fields[1]->Focused(), form->Fields[0]->Focused());
+  ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(form->Fields[0]->Focused(), first);
+
   // A new caption brings its own letter.
   form->Labels[1]->Caption = "C&ím:";
   ui::Key(form.get(), Qt::Key_C, Qt::AltModifier);

@@ -236,7 +236,7 @@ class PaintedPeer : public ControlPeer {
   // What a screen reader may do with the control, by Qt's action names, and doing it.
   virtual QStringList ActionNames() const { return {}; }
   virtual void DoAction(const QString&) {}
-  // The interfaces this control's is related to, and how.
+  // The interfaces related to this control's, and how.
   virtual QList<QPair<QAccessibleInterface*, QAccessible::Relation>> Relations() const {
     return {};
   }
