@@ -65,6 +65,12 @@ TFoablak::TFoablak() {
   bGomb->Caption = "Gomb";
   bGomb->TabOrder = 5;
   bGomb->OnClick = Handler(this, &TFoablak::bGombClick);
+
+  // Each label names the field beside it, which exists only now.
+  Forras->FocusControl = eForras;
+  Rogton->FocusControl = eRogton;
+  Kilepes->FocusControl = eKilep;
+  Gombra->FocusControl = eGombra;
 }
 
 void TFoablak::eForrasChange(TObject*) {

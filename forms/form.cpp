@@ -3,7 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <vector>
@@ -65,6 +67,20 @@ TWinControl* FirstInTabOrder(const TWinControl* parent) {
   return nullptr;
 }
 
+// The top-left at which the frame lies on the available area of its screen, moved no further
+// than needed; a frame larger than the area keeps its top-left corner on it.
+QPoint OnScreen(const QRect& frame) {
+  QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return frame.topLeft();
+  const QRect area = screen->availableGeometry();
+  auto fit = [](int at, int size, int start, int length) {
+    return std::max(start, std::min(at, start + length - size));
+  };
+  return {fit(frame.x(), frame.width(), area.x(), area.width()),
+          fit(frame.y(), frame.height(), area.y(), area.height())};
+}
+
 }  // namespace
 
 TForm::TForm() : TWinControl(nullptr) {
@@ -102,6 +118,8 @@ bool TForm::GetVisible() const {
 }
 void TForm::SetVisible(bool value) {
   QWidget* w = &Window(this);
+  // A window that opens past the edge of a small screen is moved onto it, keeping its size.
+  if (value && !w->isVisible()) w->move(OnScreen(QRect(Left, Top, Width, Height)));
   w->setVisible(value);
   // Qt would pick the first focusable widget in creation order; the tab order decides here.
   if (value && !w->focusWidget())

@@ -1,7 +1,12 @@
 #include "forms/label.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <optional>
 
@@ -12,9 +17,21 @@ namespace forms {
 
 namespace {
 
+// The caption as it reads: each `&` that marks an accelerator dropped, `&&` read as `&`.
+QString WithoutAccelerator(const QString& text) {
+  QString read;
+  read.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && ++i == text.size()) break;
+    read += text[i];
+  }
+  return read;
+}
+
 class LabelPeer : public qt::PaintedPeer {
  public:
   using PaintedPeer::PaintedPeer;
+  ~LabelPeer() override { delete accelerator_; }
 
   // While AutoSize is on, the label is as large as its text.
   QRect Bounds() override { return {bounds_.topLeft(), autoSize ? TextSize() : bounds_.size()}; }
@@ -28,11 +45,28 @@ class LabelPeer : public qt::PaintedPeer {
                            ? qt::ToQColor(control.Font->Color)
                            : Host()->palette().color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(ink);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
+    QStyleOption option;
+    option.initFrom(Host());
+    const bool underline =
+        Host()->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, Host());
+    painter.drawText(
+        area,
+        Qt::AlignLeft | Qt::AlignTop | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
+        text);
   }
 
   QAccessible::Role Role() const override { return QAccessible::StaticText; }
-  QString Name() const override { return text; }
+  QString Name() const override { return WithoutAccelerator(text); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> Relations() const override {
+    TControl* described = focusControl.get();
+    if (!described) return {};
+    return {{qt::ControlPeer::Of(*described).Accessible(), QAccessible::Labelled}};
+  }
+
+  void ParentChanged(TWinControl* before) override {
+    PaintedPeer::ParentChanged(before);
+    UpdateAccelerator();
+  }
 
   // The text or its font changed: the old place is repainted, then the label takes the size of
   // its new text, which is measured when it is next needed.
@@ -53,18 +87,48 @@ class LabelPeer : public qt::PaintedPeer {
     Invalidate();
   }
 
+  void Describe(TWinControl* control) {
+    if (TControl* before = focusControl.get()) {
+      qt::Watched& label = qt::WidgetPeer::Of(static_cast<TWinControl&>(*before)).label;
+      if (label.get() == &this->control) label = nullptr;
+    }
+    focusControl = control;
+    if (control) qt::WidgetPeer::Of(*control).label = &this->control;
+    UpdateAccelerator();
+  }
+
+  // The shortcut of the accelerator, in the window of the label's parent, while the label
+  // has an accelerator and a control to focus.
+  void UpdateAccelerator() {
+    delete accelerator_;
+    const QKeySequence keys = QKeySequence::mnemonic(text);
+    QWidget* host = Host();
+    if (!host || keys.isEmpty() || !focusControl.get()) return;
+    accelerator_ = new QShortcut(keys, host);
+    auto focus = [this] {
+      auto* target = static_cast<TWinControl*>(focusControl.get());
+      if (target && Shown() && Enabled() && target->Visible && target->Enabled) target->SetFocus();
+    };
+    // Two labels may share a letter: each press then focuses one of their controls in turn.
+    QObject::connect(accelerator_, &QShortcut::activated, focus);
+    QObject::connect(accelerator_, &QShortcut::activatedAmbiguously, focus);
+  }
+
   QString text;
   bool autoSize = true;
+  qt::Watched focusControl;
 
  private:
   // The size of the text in the label's font, measured only once it is needed: before the
   // window shows, nothing has to load a font.
   QSize TextSize() {
-    if (!measured_) measured_ = QFontMetrics(Font()).size(0, text);
+    if (!measured_) measured_ = QFontMetrics(Font()).size(Qt::TextShowMnemonic, text);
     return *measured_;
   }
 
   std::optional<QSize> measured_;
+  // Owned here, parented to the host, which may go first.
+  QPointer<QShortcut> accelerator_;
 };
 
 LabelPeer& PeerOf(const TLabel* label) {
@@ -85,6 +149,7 @@ void TLabel::SetCaption(std::string value) {
   LabelPeer& peer = PeerOf(this);
   peer.text = qt::ToQString(value);
   peer.Refit();
+  peer.UpdateAccelerator();
 }
 
 bool TLabel::GetAutoSize() const {
@@ -93,6 +158,14 @@ bool TLabel::GetAutoSize() const {
 
 void TLabel::SetAutoSize(bool value) {
   PeerOf(this).SetAutoSize(value);
+}
+
+TWinControl* TLabel::GetFocusControl() const {
+  return static_cast<TWinControl*>(PeerOf(this).focusControl.get());
+}
+
+void TLabel::SetFocusControl(TWinControl* value) {
+  PeerOf(this).Describe(value);
 }
 
 void TLabel::FontChanged() {

@@ -52,6 +52,9 @@ class SpeedButtonPeer : public qt::PaintedPeer, public qt::BitmapViewer {
     state.checked = down;
     state.pressed = held && over;
   }
+  // A screen reader presses it as a click does.
+  QStringList ActionNames() const override { return {QAccessibleActionInterface::pressAction()}; }
+  void DoAction(const QString&) override { qt::Router::Click(control); }
 
   void Hover(bool on) override {
     hovered = on;

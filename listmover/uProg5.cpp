@@ -75,6 +75,10 @@ TfProg5::TfProg5() {
   bBezar->Caption = "Bezár";
   bBezar->TabOrder = 6;
   bBezar->OnClick = Handler(this, &TfProg5::bBezarClick);
+
+  // Each label names the list below it, which exists only now.
+  Label1->FocusControl = lbBal;
+  Label2->FocusControl = lbJobb;
 }
 
 // The arrow buttons are left as designed, all enabled, until the first move or selection.

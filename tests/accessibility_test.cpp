@@ -5,8 +5,10 @@
 
 #include <forms/bitmap.h>
 #include <forms/button.h>
+#include <forms/edit.h>
 #include <forms/form.h>
 #include <forms/label.h>
+#include <forms/listbox.h>
 #include <forms/panel.h>
 #include <forms/speedbutton.h>
 
@@ -37,6 +39,13 @@ class TfKinds : public TForm {
     bmKep->Width = 20;
     bmKep->Height = 20;
     sbEszkoz->Hint = "Ceruza";
+    sbEszkoz->OnClick = [this](TObject*) { ++clicks; };
+    sbMasik = new TSpeedButton(this);
+    sbMasik->Parent = pPanel;
+    sbMasik->SetBounds(40, 4, 30, 30);
+    sbMasik->GroupIndex = 1;
+    sbMasik->Down = true;
+    sbMasik->Hint = "Vonal";
     bGomb = new TButton(this);
     bGomb->Parent = this;
     bGomb->SetBounds(8, 60, 75, 25);
@@ -49,6 +58,8 @@ class TfKinds : public TForm {
 
   TPanel* pPanel;
   TSpeedButton* sbEszkoz;
+  TSpeedButton* sbMasik;
+  int clicks = 0;
   TBitmap* bmKep;
   TButton* bGomb;
   TLabel* lCimke;
@@ -93,6 +104,42 @@ TEST(Accessibility, WindowsAndControlsAreNamedByTheirCaptionOrText) {
   EXPECT_EQ(Name(form->lCimke), "10, 20");
 }
 
+TEST(Accessibility, FormsAreWindowsAndPanelsPanes) {
+  auto form = ui::Open<TfKinds>();
+  EXPECT_EQ(ui::Accessible(form.get())->role(), QAccessible::Window);
+  EXPECT_EQ(ui::Accessible(form->pPanel)->role(), QAccessible::Pane);
+  EXPECT_EQ(ui::Accessible(form->pPanel)->parent(), ui::Accessible(form.get()));
+}
+
+TEST(Accessibility, SpeedButtonsArePressedThroughTheirActionAsByAClick) {
+  auto form = ui::Open<TfKinds>();
+  QAccessibleActionInterface* action = ui::Accessible(form->sbEszkoz)->actionInterface();
+  ASSERT_NE(action, nullptr);
+  const QString press = QAccessibleActionInterface::pressAction();
+  EXPECT_EQ(action->actionNames(), QStringList{press});
+  for (int round = 1; round <= 2; ++round) {
+    action->doAction(press);
+    EXPECT_EQ(form->clicks, round) << "pressing the one already down still clicks it";
+    EXPECT_TRUE(form->sbEszkoz->Down);
+    EXPECT_FALSE(form->sbMasik->Down);
+    EXPECT_TRUE(ui::Accessible(form->sbEszkoz)->state().checked);
+    EXPECT_FALSE(ui::Accessible(form->sbMasik)->state().checked);
+  }
+
+  // Disabled, itself or its whole window, it offers nothing and takes no press.
+  for (TControl* off :
+       {static_cast<TControl*>(form->sbEszkoz), static_cast<TControl*>(form->pPanel)}) {
+    off->Enabled = false;
+    EXPECT_TRUE(action->actionNames().isEmpty());
+    ui::Accessible(form->sbMasik)->actionInterface()->doAction(press);
+    action->doAction(press);
+    off->Enabled = true;
+  }
+  EXPECT_EQ(form->clicks, 2);
+  // Labels do nothing.
+  EXPECT_EQ(ui::Accessible(form->lCimke)->actionInterface(), nullptr);
+}
+
 TEST(Accessibility, ButtonsReportWhetherTheyAreEnabledAndDown) {
   auto form = ui::Open<TfKinds>();
   for (TControl* button :
@@ -117,6 +164,17 @@ TEST(Accessibility, TheDrawingProgramsToolButtonsSayWhichToolTheyChoose) {
   EXPECT_NE(Name(form->sbVonal), Name(form->sbSzabadkezi));
   EXPECT_TRUE(ui::Accessible(form->sbSzabadkezi)->state().checked);
   EXPECT_FALSE(ui::Accessible(form->sbVonal)->state().checked);
+
+  // Switched to the line tool through the action, the next stroke is a straight line.
+  ui::Accessible(form->sbVonal)
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(form->sbVonal->Down);
+  EXPECT_FALSE(form->sbSzabadkezi->Down);
+  ui::Drag(form.get(), {100, 100}, {{200, 300}, {300, 100}});
+  TCanvas& picture = *form->Kep->Canvas;
+  EXPECT_EQ(picture.Pixel(200, 100), clBlack) << "on the line from the press to the release";
+  EXPECT_EQ(picture.Pixel(150, 200), clWhite) << "not on the path the pointer took";
 }
 
 TEST(Accessibility, EditFieldsGiveTheirTextAndListBoxesTheirRows) {
@@ -134,4 +192,117 @@ TEST(Accessibility, EditFieldsGiveTheirTextAndListBoxesTheirRows) {
   EXPECT_EQ(list->child(4)->text(QAccessible::Name), "5. elem");
   ui::Click(lists.get(), lists->bJobbra);
   EXPECT_TRUE(ui::Accessible(lists->bJobbra)->state().disabled);
+}
+
+namespace {
+
+// The interface related to the control's by the relation, if exactly one is.
+QAccessibleInterface* Related(const TControl* control, QAccessible::Relation relation) {
+  const auto related = ui::Accessible(control)->relations(relation);
+  return related.size() == 1 && related[0].second == relation ? related[0].first : nullptr;
+}
+
+}  // namespace
+
+TEST(Accessibility, FieldsAndListsAreNamedByTheLabelsThatDescribeThemAndRelatedToThem) {
+  auto echoes = ui::Open<TFoablak>();
+  const struct {
+    TLabel* label;
+    TControl* field;
+    const char* name;
+  } echoed[] = {
+      {echoes->Forras, echoes->eForras, "Forrás:"},
+      {echoes->Rogton, echoes->eRogton, "Rögtön:"},
+      {echoes->Kilepes, echoes->eKilep, "Kilépésre:"},
+      {echoes->Gombra, echoes->eGombra, "Gombra:"},
+  };
+  auto lists = ui::Open<TfProg5>();
+  const struct {
+    TLabel* label;
+    TControl* field;
+    const char* name;
+  } listed[] = {
+      {lists->Label1, lists->lbBal, "Bal lista"},
+      {lists->Label2, lists->lbJobb, "Jobb lista"},
+  };
+  auto check = [](const auto& c) {
+    EXPECT_EQ(static_cast<TControl*>(c.label->FocusControl), c.field) << c.name;
+    EXPECT_EQ(Name(c.field), QString::fromUtf8(c.name));
+    EXPECT_EQ(Related(c.field, QAccessible::Label), ui::Accessible(c.label)) << c.name;
+    EXPECT_EQ(Related(c.label, QAccessible::Labelled), ui::Accessible(c.field)) << c.name;
+  };
+  for (const auto& c : echoed)
+    check(c);
+  for (const auto& c : listed)
+    check(c);
+  // The captions show as they are.
+  EXPECT_EQ(std::string(echoes->Forras->Caption), "Forrás:");
+  EXPECT_EQ(std::string(lists->Label1->Caption), "Bal lista");
+
+  // The name follows the label's caption; a field no label describes has none.
+  echoes->Forras->Caption = "&Forrás szövege:";
+  EXPECT_EQ(Name(echoes->eForras), QString::fromUtf8("Forrás szövege:"));
+  echoes->Forras->FocusControl = nullptr;
+  EXPECT_EQ(Name(echoes->eForras), "");
+  EXPECT_TRUE(ui::Accessible(echoes->eForras)->relations(QAccessible::Label).isEmpty());
+  EXPECT_TRUE(ui::Accessible(echoes->Forras)->relations().isEmpty());
+}
+
+TEST(Accessibility, ListsSayWhetherSeveralRowsCanBeSelectedAndWhichAre) {
+  auto lists = ui::Open<TfProg5>();
+  QAccessibleInterface* list = ui::Accessible(lists->lbBal);
+  EXPECT_TRUE(list->state().multiSelectable);
+  lists->lbBal->MultiSelect = false;
+  EXPECT_FALSE(list->state().multiSelectable);
+  lists->lbBal->MultiSelect = true;
+
+  ui::ClickRow(lists.get(), lists->lbBal, 1);
+  ui::ClickRow(lists.get(), lists->lbBal, 3, Qt::ControlModifier);
+  for (int row = 0; row < 5; ++row) {
+    QAccessibleInterface* item = list->child(row);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->parent(), list);
+    EXPECT_EQ(list->indexOfChild(item), row);
+    EXPECT_EQ(item->state().selected, row == 1 || row == 3) << row;
+    EXPECT_EQ(item->state().focused, row == 3) << row;
+    const QPoint middle = item->rect().center();
+    EXPECT_EQ(list->childAt(middle.x(), middle.y()), item) << row;
+  }
+  EXPECT_EQ(list->focusChild(), list->child(3));
+
+  // Moved to the right list, the rows are gone from this one.
+  ui::Click(lists.get(), lists->bJobbraMind);
+  EXPECT_EQ(list->childCount(), 0);
+  EXPECT_EQ(list->child(0), nullptr);
+  EXPECT_EQ(ui::Accessible(lists->lbJobb)->childCount(), 5);
+}
+
+TEST(Accessibility, EditFieldsTextIsReadAndChangedAsTypingWould) {
+  auto echoes = ui::Open<TFoablak>();
+  ui::Type(echoes.get(), "alma");
+  QAccessibleInterface* source = ui::Accessible(echoes->eForras);
+  QAccessibleTextInterface* text = source->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 4);
+  EXPECT_EQ(text->text(1, 3), "lm");
+  EXPECT_EQ(text->cursorPosition(), 4);
+  EXPECT_TRUE(source->state().editable);
+  const QRect first = text->characterRect(0), last = text->characterRect(3);
+  EXPECT_LT(first.left(), last.left());
+  EXPECT_EQ(text->offsetAtPoint(last.center()), 3);
+
+  QAccessibleEditableTextInterface* editable = source->editableTextInterface();
+  ASSERT_NE(editable, nullptr);
+  editable->replaceText(0, 1, QString::fromUtf8("Ő"));
+  EXPECT_EQ(std::string(echoes->eForras->Text), "Őlma");
+  editable->insertText(4, "fa");
+  editable->deleteText(1, 2);
+  EXPECT_EQ(std::string(echoes->eForras->Text), "Őmafa");
+  // Each change is the field's own, echoed at once.
+  EXPECT_EQ(std::string(echoes->eRogton->Text), "Őmafa");
+  text->setSelection(0, 1, 3);
+  int start = 0, end = 0;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+  EXPECT_EQ(text->selectionCount(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -56,6 +57,31 @@ TEST(Form, DesignedBoundsAreTheOuterFrameAroundTheClientArea) {
   EXPECT_EQ(form->Height, 480);
   form->ClientWidth = 100;
   EXPECT_EQ(form->Width, 108);
+}
+
+// The tests' screen is 1920 × 1080.
+TEST(Form, OpensAtItsDesignedPlaceUnlessThatReachesPastTheScreenThenJustOnIt) {
+  ASSERT_EQ(QApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
+  const struct {
+    QRect designed;
+    QPoint opens;
+  } cases[] = {
+      {{249, 273, 696, 480}, {249, 273}},    {{0, 0, 1920, 1080}, {0, 0}},
+      {{1300, 100, 696, 480}, {1224, 100}},  {{100, 700, 696, 480}, {100, 600}},
+      {{1800, 1000, 300, 200}, {1620, 880}}, {{-50, -10, 300, 200}, {0, 0}},
+      {{100, 100, 2000, 1200}, {0, 0}},      {{-30, 500, 2000, 300}, {0, 500}},
+  };
+  for (const auto& c : cases) {
+    const QRect& d = c.designed;
+    auto form = ui::Open<TitledForm>(
+        [&](TitledForm& f) { f.SetBounds(d.x(), d.y(), d.width(), d.height()); });
+    EXPECT_EQ(QPoint(form->Left, form->Top), c.opens) << d.x() << "," << d.y();
+    EXPECT_EQ(ui::Widget(form.get())->pos(), c.opens);
+    EXPECT_EQ(QSize(form->Width, form->Height), d.size());
+    // Once open, the program places it where it likes.
+    form->Left = -40;
+    EXPECT_EQ(form->Left, -40);
+  }
 }
 
 TEST(Form, CaptionReachesTheWindowTitleUnchanged) {
@@ -176,7 +202,8 @@ TEST(MessageBox, BelongsToTheActiveFormElseTheMainFormAndShowsItsWholeTitle) {
   auto boxes = ui::AnswerBoxes([] { ShowMessage("x"); });
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].parent, ui::Widget(other.get()));
-  EXPECT_GE(boxes[0].width, QFontMetrics(QApplication::font()).horizontalAdvance("form_test") + 120);
+  EXPECT_GE(boxes[0].width,
+            QFontMetrics(QApplication::font()).horizontalAdvance("form_test") + 120);
 
   // Another program's window has the keyboard: no form of this one is active.
   QWidget elsewhere;
@@ -220,10 +247,12 @@ TEST(Application, PrefersX11BesideWaylandUnlessThePlatformIsChosen) {
     set("DISPLAY", c.display);
     set("QT_QPA_PLATFORM", c.chosen);
     std::vector<char*> argv;
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    for (const char* a : c.args)
+      argv.push_back(const_cast<char*>(a));
     const char* chosen = ui::PlatformToPrefer(int(argv.size()), argv.data());
-    EXPECT_STREQ(chosen, c.expected) << (c.wayland ? c.wayland : "") << " " << (c.session ? c.session : "")
-                                     << " " << (c.display ? c.display : "") << " " << c.args.size();
+    EXPECT_STREQ(chosen, c.expected)
+        << (c.wayland ? c.wayland : "") << " " << (c.session ? c.session : "") << " "
+        << (c.display ? c.display : "") << " " << c.args.size();
   }
   qunsetenv("WAYLAND_DISPLAY");
   qunsetenv("XDG_SESSION_TYPE");

@@ -88,6 +88,15 @@ TEST(HighDensity, DrawingIsOnePictureEnlargedByWholePixelsAndPointsStayLogical) 
         << p.x() << "," << p.y();
 }
 
+// The tests' 1920 × 1080 screen is 960 × 540 at scale 2: the drawing window, designed to reach
+// down to 753, moves up just enough to fit and keeps its size.
+TEST(HighDensity, WindowThatReachesPastTheSmallScreenMovesJustOntoIt) {
+  auto form = ui::Open<TfRajzolo>();
+  EXPECT_EQ(QPoint(form->Left, form->Top), QPoint(249, 540 - 480));
+  EXPECT_EQ(QSize(form->Width, form->Height), QSize(696, 480));
+  EXPECT_EQ(QSize(form->ClientWidth, form->ClientHeight), QSize(688, 453));
+}
+
 TEST(HighDensity, ToolGlyphIsEnlargedByWholePixels) {
   auto form = ui::Open<TfRajzolo>();
   TBitmap& glyph = *form->sbVonal->Glyph;
@@ -160,7 +169,7 @@ TEST(HighDensity, ShapeOutlineCoversWholePixelsOnItsBounds) {
 // The screen's scale must be set before the application starts, so these tests are a program
 // of their own.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  qputenv("QT_QPA_PLATFORM", QByteArray(TEST_PLATFORM));
   qputenv("QT_SCALE_FACTOR", QByteArray::number(Scale));
   testing::InitGoogleTest(&argc, argv);
   Application application(argc, argv);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
+#include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include <forms/bitmap.h>
+#include <forms/edit.h>
 #include <forms/form.h>
 #include <forms/image.h>
 #include <forms/label.h>
@@ -181,4 +185,130 @@ TEST(Label, TakesThePressesOverItSoTheFormGetsOnlyTheOthers) {
     ASSERT_EQ(form->Presses.size(), 1u) << p.at.x() << "," << p.at.y();
     EXPECT_EQ(form->Presses[0], p.seen) << p.at.x() << "," << p.at.y();
   }
+}
+
+namespace {
+
+// Two fields, each with a label that may move the focus to it.
+class FieldsForm : public TForm {
+ public:
+  FieldsForm() {
+    SetBounds(10, 10, 300, 200);
+    Caption = "Mezők";
+    for (int i = 0; i < 2; ++i) {
+      Labels[i] = new TLabel(this);
+      Labels[i]->Parent = this;
+      Labels[i]->SetBounds(8, 10 + 40 * i, 60, 13);
+      Fields[i] = new TEdit(this);
+      Fields[i]->Parent = this;
+      Fields[i]->SetBounds(80, 10 + 40 * i, 150, 21);
+      Fields[i]->TabOrder = i;
+    }
+    Labels[0]->Caption = "&Név:";
+    Labels[1]->Caption = "&Cím:";
+    Labels[0]->FocusControl = Fields[0];
+    Labels[1]->FocusControl = Fields[1];
+  }
+
+  TLabel* Labels[2];
+  TEdit* Fields[2];
+};
+
+// The label's pixels, on a plain form so that nothing else shows there.
+QImage Shot(TForm* form, const TLabel* label) {
+  return ui::Grab(form).copy(label->Left, label->Top, label->Width, label->Height);
+}
+
+}  // namespace
+
+TEST(Label, AmpersandIsNotShownAndUnderlinesTheLetterAfterIt) {
+  auto form = ui::Open<FieldsForm>();
+  auto* plain = new TLabel(form.get());
+  plain->Parent = form.get();
+  plain->SetBounds(8, 100, 0, 0);
+  plain->Caption = "Név:";
+  TLabel* marked = form->Labels[0];
+  EXPECT_EQ(QSize(marked->Width, marked->Height), QSize(plain->Width, plain->Height));
+
+  // The two differ only beneath the first letter, where one is underlined.
+  const QImage a = Shot(form.get(), plain), b = Shot(form.get(), marked);
+  const int letter = QFontMetrics(ui::Font(plain)).horizontalAdvance(QString::fromUtf8("N"));
+  int underlined = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        ++underlined;
+        EXPECT_LE(x, letter) << x << "," << y;
+        EXPECT_GT(y, a.height() / 2) << x << "," << y;
+      }
+  EXPECT_GT(underlined, letter / 2);
+
+  // Two of them show one, and mark nothing.
+  plain->Caption = "A&&B";
+  EXPECT_EQ(plain->Width, QFontMetrics(ui::Font(plain)).horizontalAdvance("A&B"));
+  EXPECT_EQ(ui::Accessible(plain)->text(QAccessible::Name), "A&B");
+  EXPECT_EQ(ui::Accessible(marked)->text(QAccessible::Name), QString::fromUtf8("Név:"));
+}
+
+TEST(Label, AltAndItsLetterFocusItsControlWhileBothCanTakeIt) {
+  auto form = ui::Open<FieldsForm>();
+  ASSERT_TRUE(form->Fields[0]->Focused());
+  ui::Key(form.get(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(form->Fields[1]->Focused());
+  ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(form->Fields[0]->Focused());
+
+  // Each of these keeps Alt+C from moving the focus, and is then undone.
+  const struct {
+    const char* what;
+    std::function<void(FieldsForm&, bool)> set;
+  } blocks[] = {
+      {"label hidden", [](FieldsForm& f, bool on) { f.Labels[1]->Visible = !on; }},
+      {"label disabled", [](FieldsForm& f, bool on) { f.Labels[1]->Enabled = !on; }},
+      {"field disabled", [](FieldsForm& f, bool on) { f.Fields[1]->Enabled = !on; }},
+      {"field hidden", [](FieldsForm& f, bool on) { f.Fields[1]->Visible = !on; }},
+      {"no focus control",
+       [](FieldsForm& f, bool on) { f.Labels[1]->FocusControl = on ? nullptr : f.Fields[1]; }},
+      {"caption without the letter",
+       [](FieldsForm& f, bool on) { f.Labels[1]->Caption = on ? "Cím:" : "&Cím:"; }},
+  };
+  for (const auto& block : blocks) {
+    block.set(*form, true);
+    ui::Key(form.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(form->Fields[0]->Focused()) << block.what;
+    block.set(*form, false);
+    ui::Key(form.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(form->Fields[1]->Focused()) << block.what;
+    ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
+  }
+
+  // Two labels with one letter take turns.
+  form->Labels[1]->Caption = "&Nap:";
+  ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
+  const bool first = form->Fields[0]->Focused();
+  ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_NE(form->Fields[0]->Focused(), first);
+  EXPECT_NE(form->Fields[1]->Focused(), form->Fields[0]->Focused());
+  ui::Key(form.get(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(form->Fields[0]->Focused(), first);
+
+  // A new caption brings its own letter.
+  form->Labels[1]->Caption = "C&ím:";
+  ui::Key(form.get(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(form->Fields[0]->Focused());
+  ui::Key(form.get(), Qt::Key_Iacute, Qt::AltModifier);
+  EXPECT_TRUE(form->Fields[1]->Focused());
+}
+
+TEST(Label, ForgetsItsFocusControlOnceThatIsFreed) {
+  auto form = ui::Open<FieldsForm>();
+  delete form->Fields[1];
+  EXPECT_EQ(form->Labels[1]->FocusControl, nullptr);
+  ui::Key(form.get(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(form->Fields[0]->Focused());
+  EXPECT_TRUE(ui::Accessible(form->Labels[1])->relations().isEmpty());
+  // The field forgets a freed label too.
+  delete form->Labels[0];
+  EXPECT_EQ(ui::Accessible(form->Fields[0])->text(QAccessible::Name), "");
+  EXPECT_TRUE(ui::Accessible(form->Fields[0])->relations().isEmpty());
 }

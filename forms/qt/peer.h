@@ -109,6 +109,8 @@ class WidgetPeer : public ControlPeer {
   PaintedIndex& Painted();
 
   QWidget* const widget;
+  // The label whose FocusControl this is, which names it to a screen reader.
+  Watched label;
 
  protected:
   WidgetPeer(TControl& owner, QWidget* widget, struct PeerLink& link);
@@ -235,6 +237,13 @@ class PaintedPeer : public ControlPeer {
   virtual QAccessible::Role Role() const = 0;
   virtual QString Name() const { return {}; }
   virtual void AddState(QAccessible::State&) const {}
+  // What a screen reader may do with the control, by Qt's action names, and doing it.
+  virtual QStringList ActionNames() const { return {}; }
+  virtual void DoAction(const QString&) {}
+  // The interfaces related to this control's, and how.
+  virtual QList<QPair<QAccessibleInterface*, QAccessible::Relation>> Relations() const {
+    return {};
+  }
   // The pointer came onto the control, or left it, with no button down.
   virtual void Hover(bool) {}
 

@@ -21,21 +21,27 @@ bool Mapped(Display* display, Window window) {
   return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-Window Find(Display* display, const std::string& title) {
+// A mapped window with exactly that title, at the top or, where a window manager has put the
+// programs' windows into frames of its own, inside one.
+Window Find(Display* display, Window under, const std::string& title) {
   Window root, parent, *children = nullptr;
   unsigned int count = 0;
   Window found = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-  for (unsigned int i = 0; i < count && !found; ++i)
-    if (Mapped(display, children[i]) && x11::Title(display, children[i]) == title)
+  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    if (!Mapped(display, children[i])) continue;
+    if (x11::Title(display, children[i]) == title)
       found = children[i];
+    else
+      found = Find(display, children[i], title);
+  }
   if (children) XFree(children);
   return found;
 }
 
 }  // namespace
 
-// xwin wait TITLE SECONDS: waits until a mapped top-level window has exactly that title.
+// xwin wait TITLE SECONDS: waits until a mapped program window has exactly that title.
 // xwin close TITLE SECONDS: waits for it, then asks it to close.
 int main(int argc, char** argv) {
   if (argc != 4 || (std::strcmp(argv[1], "wait") != 0 && std::strcmp(argv[1], "close") != 0)) {
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
   const std::string title = argv[2];
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
   Window window = 0;
-  while (!(window = Find(display, title))) {
+  while (!(window = Find(display, DefaultRootWindow(display), title))) {
     if (std::chrono::steady_clock::now() > deadline) {
       std::fprintf(stderr, "xwin: no window titled \"%s\" appeared\n", title.c_str());
       return 1;

@@ -15,9 +15,10 @@ forms::Application& ui::TheApplication() {
   return *application;
 }
 
-// Every test runs on Qt's offscreen platform, with the real application object.
+// Every test runs on Qt's offscreen platform, on a 1920 × 1080 screen, with the real
+// application object.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  qputenv("QT_QPA_PLATFORM", QByteArray(TEST_PLATFORM));
   testing::InitGoogleTest(&argc, argv);
   forms::Application app(argc, argv);
   application = &app;
