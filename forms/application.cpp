@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "forms/qt/command_line.h"
 #include "forms/qt/convert.h"
+#include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/platform.h"
 
@@ -57,7 +59,11 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+  qt::EventLog* log = qt::EventLog::Find();
+  const std::string kind = icon == QMessageBox::Critical ? "error box" : "message box";
+  if (log) log->BoxOpens(kind, text);
   box.exec();
+  if (log) log->BoxCloses(kind);
 }
 
 }  // namespace
@@ -101,7 +107,9 @@ void ShowMessage(const std::string& text) {
   ShowBox(QMessageBox::NoIcon, text);
 }
 
-Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::ApplicationData>()) {
+Application::Application(int& argc, char** argv, const TProgramInfo& about)
+    : data_(std::make_unique<qt::ApplicationData>()) {
+  const auto events = qt::ReadCommandLine(about, argc, argv);
   const std::string path = argc > 0 ? argv[0] : "";
   programName = QFileInfo(qt::ToQString(path)).fileName().toStdString();
 
@@ -111,6 +119,8 @@ Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::Ap
   if (const char* platform = qt::PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
   data_->app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
+  // A child of the application, which the components made from now on find.
+  if (events) new qt::EventLog(*events);
 
   // The same look on every desktop: Fusion with its own palette, and the platform's font,
   // through a metric-alike where the original is not installed.

@@ -137,19 +137,19 @@ void TControl::ParentFontChanged() {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  qt::Deliver(*this, "OnClick", OnClick, this);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+  qt::Deliver(*this, "OnMouseDown", OnMouseDown, this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+  qt::Deliver(*this, "OnMouseMove", OnMouseMove, this, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+  qt::Deliver(*this, "OnMouseUp", OnMouseUp, this, button, shift, x, y);
 }
 
 TWinControl::~TWinControl() {
@@ -201,15 +201,15 @@ void TWinControl::ParentFontChanged() {
 }
 
 void TWinControl::DoEnter() {
-  if (OnEnter) OnEnter(this);
+  qt::Deliver(*this, "OnEnter", OnEnter, this);
 }
 
 void TWinControl::DoExit() {
-  if (OnExit) OnExit(this);
+  qt::Deliver(*this, "OnExit", OnExit, this);
 }
 
 void TWinControl::KeyDown(Word& key, TShiftState shift) {
-  if (OnKeyDown) OnKeyDown(this, key, shift);
+  qt::Deliver(*this, "OnKeyDown", OnKeyDown, this, key, shift);
 }
 
 void TWinControl::AlignControls() {

@@ -63,9 +63,7 @@ TForm::~TForm() {
 }
 
 void TForm::DoCreate() {
-  qt::Guard([this] {
-    if (OnCreate) OnCreate(this);
-  });
+  qt::Deliver(*this, "OnCreate", OnCreate, this);
 }
 
 void TForm::Close() {
