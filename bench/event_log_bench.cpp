@@ -19,8 +19,6 @@ namespace {
 
 template <class T>
 std::unique_ptr<T> Open(benchmark::State& state) {
-  // The window of the last run's form, which has the same title, goes first.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   auto form = std::make_unique<T>();
   form->DoCreate();
   form->Show();

@@ -19,11 +19,13 @@
 
 namespace bench {
 
-// The window with this exact title: the benchmarks, like the programs, see forms only through
-// the public headers, and find a form's window as the window system does.
+// The shown window with this exact title: the benchmarks, like the programs, see forms only
+// through the public headers, and find a form's window as the window system does. The hidden
+// window of an earlier run's form, which has the same title, waits for the event loop to
+// delete it, which may happen while a benchmark waits for its own window.
 inline QWidget* WindowTitled(const std::string& title) {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowTitle() == QString::fromStdString(title)) return w;
+    if (w->isVisible() && w->windowTitle() == QString::fromStdString(title)) return w;
   return nullptr;
 }
 
