@@ -63,8 +63,8 @@ std::string EventLog::NameOf(const TComponent& component) {
   return name + "#" + std::to_string(component.creationIndex_);
 }
 
-void EventLog::Event(const TComponent& component, const char* event, bool handled,
-                     const char* handler, const std::string& arguments) {
+void EventLog::Delivered(const TComponent& component, const char* event, bool handled,
+                         const char* handler, const std::string& arguments) {
   std::string text = NameOf(component) + "." + event;
   if (!arguments.empty()) text += " " + arguments;
   text += handled ? std::string(" -> ") + (handler ? handler : "(unnamed)") : " (no handler)";

@@ -39,8 +39,8 @@ class EventLog : public QObject {
 
   bool Shows(bool handled) const { return handled || which_ == Which::All; }
   // A delivery: the handler's name, none for a handler not bound by name, or no handler.
-  void Event(const TComponent& component, const char* event, bool handled, const char* handler,
-             const std::string& arguments);
+  void Delivered(const TComponent& component, const char* event, bool handled, const char* handler,
+                 const std::string& arguments);
   // A modal box opens and runs its own event loop, whose events are indented, until it closes.
   void BoxOpens(const std::string& kind, const std::string& text);
   void BoxCloses(const std::string& kind);
@@ -81,7 +81,7 @@ bool Deliver(const TComponent& component, const char* event, const Event<Signatu
              Passed&&... args) {
   if (EventLog* log = EventLog::Of(component)) [[unlikely]] {
     if (log->Shows(bool(handler)))
-      log->Event(component, event, bool(handler), handler.HandlerName(), Arguments(args...));
+      log->Delivered(component, event, bool(handler), handler.HandlerName(), Arguments(args...));
   }
   if (!handler) return false;
   try {
