@@ -2,8 +2,8 @@
 
 // What the tests may see of the Qt side, and all they may see of it: the widget of a windowed
 // control, the font a control shows, a timer's Qt timer, a bitmap's pixels, a control's
-// accessible interface, which form ends the program, and the event log. Programs and benchmarks never
-// include this.
+// accessible interface, which form ends the program, and the event log. Programs and benchmarks
+// never include this.
 
 #include <QAccessible>
 #include <QFont>
