@@ -21,19 +21,23 @@ bool Inside(int x, int y, const TRect& r) {
 
 TfLabda::TfLabda() {
   SetBounds(53, 76, 696, 480);
+  Name = "fLabda";
   Caption = "Fallabda";
   OnCreate = Handler(this, &TfLabda::FormCreate);
   OnKeyDown = Handler(this, &TfLabda::FormKeyDown);
 
   Labda = new TShape(this);
+  Labda->Name = "Labda";
   Labda->Parent = this;
   Labda->SetBounds(208, 104, 97, 49);
 
   Uto = new TShape(this);
+  Uto->Name = "Uto";
   Uto->Parent = this;
   Uto->SetBounds(472, 344, 65, 65);
 
   Idozito = new TTimer(this);
+  Idozito->Name = "Idozito";
   Idozito->Interval = 50;
   Idozito->OnTimer = Handler(this, &TfLabda::IdozitoTimer);
 }

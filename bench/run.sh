@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the benchmark table: start-up and memory against bare baselines, drawing, scale,
-# timers and idle cost, each figure beside its budget. Called by ./run bench with the build
-# folder; bench/README.md explains the figures.
+# timers, idle cost and the event log's cost, each figure beside its budget where it has one.
+# Called by ./run bench with the build folder; bench/README.md explains the figures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
@@ -121,6 +121,22 @@ for i in "${!pids[@]}"; do
   kill "$pid" 2>/dev/null || true
 done
 for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+
+echo
+echo "6. Event log: one event's cost in process, offscreen, without the option, with --events and"
+echo "   with --events=all, the log written to /dev/null; median of 5 runs, no budget"
+none=$("$bench/event_log_bench" 2>/dev/null)
+handled=$("$bench/event_log_bench" --events 2>/dev/null)
+all=$("$bench/event_log_bench" --events=all 2>/dev/null)
+echo "   event                        no option      --events          --events=all"
+# Each event logs one line with --events and two with --events=all.
+awk -v none="$none" -v handled="$handled" -v all="$all" 'BEGIN {
+  split(none, n, " "); split(handled, h, " "); split(all, a, " ")
+  name[1] = "echo: source text change"; name[2] = "click labels: press"
+  for (i = 1; i <= 2; ++i)
+    printf "   %-26s %7.2f us   %7.2f us (1 line)  %7.2f us (2 lines)\n", name[i], n[i], h[i], a[i]
+  printf "   one logged line: %.2f us (--events less no option, on the text change)\n", h[1] - n[1]
+}'
 
 echo
 echo "took $(($(date +%s) - began)) s · load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"

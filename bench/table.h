@@ -21,7 +21,8 @@ namespace bench {
 
 // The shown window with this exact title: the benchmarks, like the programs, see forms only
 // through the public headers, and find a form's window as the window system does. The hidden
-// window of a form an earlier run freed lingers until the event loop deletes it.
+// window of an earlier run's form, which has the same title, waits for the event loop to
+// delete it, which may happen while a benchmark waits for its own window.
 inline QWidget* WindowTitled(const std::string& title) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowTitle() == QString::fromStdString(title)) return w;
@@ -76,17 +77,16 @@ inline const char* Mark(bool ok) {
 constexpr int Repetitions = 5;
 
 // The repetitions of all benchmarks run in random order, so that a spell of load on a shared
-// machine falls on all of them alike instead of on the ones that happen to run then.
-inline void RunAll(int argc, char** argv, Medians& medians) {
+// machine falls on all of them alike instead of on the ones that happen to run then. Takes the
+// benchmark's own options out of the arguments; the rest are the application's.
+inline std::vector<char*> InitializeBenchmarks(int& argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   static char interleave[] = "--benchmark_enable_random_interleaving=true";
   args.insert(args.begin() + 1, interleave);
   argc = int(args.size());
   args.push_back(nullptr);
-  argv = args.data();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks(&medians);
-  benchmark::Shutdown();
+  benchmark::Initialize(&argc, args.data());
+  return args;
 }
 
 // Runs one section of the table in process on the offscreen platform: its heading, its
@@ -94,11 +94,13 @@ inline void RunAll(int argc, char** argv, Medians& medians) {
 template <class Print>
 int RunSection(int argc, char** argv, const char* heading, Print print) {
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  forms::Application application(argc, argv);
+  std::vector<char*> args = InitializeBenchmarks(argc, argv);
+  forms::Application application(argc, args.data());
   std::printf("%s, median of %d runs\n", heading, Repetitions);
   std::fflush(stdout);
   Medians medians;
-  RunAll(argc, argv, medians);
+  benchmark::RunSpecifiedBenchmarks(&medians);
+  benchmark::Shutdown();
   print(medians);
   return 0;
 }

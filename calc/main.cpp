@@ -5,7 +5,55 @@
 
 #include "Calculator.h"
 
-int main() {
+#ifndef EVENTDEMOS_VERSION
+#error "EVENTDEMOS_VERSION must give the project's version"
+#endif
+
+namespace {
+
+void Usage(std::FILE* out) {
+  std::fputs(
+      "Usage: calc [options]\n"
+      "calc: a console calculator in a fixed three-line dialogue: it prints 3*4 = 12, reads an\n"
+      "operator and two numbers (+ 2 5) and prints their result, then reads a new first number\n"
+      "and prints the result again. The Calculator class is in calc/Calculator.cpp.\n"
+      "\n"
+      "Options:\n"
+      "  -h, --help     Displays help on commandline options.\n"
+      "  -v, --version  Displays version information.\n",
+      out);
+}
+
+}  // namespace
+
+// Any argument is an option: the dialogue itself reads standard input only. The messages are
+// those of the window programs' command line.
+int main(int argc, char* argv[]) {
+  bool help = false, version = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    if (!std::strcmp(argument, "--help") || !std::strcmp(argument, "-h")) {
+      help = true;
+    } else if (!std::strcmp(argument, "--version") || !std::strcmp(argument, "-v")) {
+      version = true;
+    } else {
+      if (argument[0] == '-')
+        std::fprintf(stderr, "calc: Unknown option '%s'.\n\n",
+                     argument + std::strspn(argument, "-"));
+      else
+        std::fprintf(stderr, "calc: Unexpected argument '%s'.\n\n", argument);
+      Usage(stderr);
+      return 2;
+    }
+  }
+  if (help) {
+    Usage(stdout);
+    return 0;
+  }
+  if (version) {
+    std::printf("calc %s\n", EVENTDEMOS_VERSION);
+    return 0;
+  }
   Dialogue(std::cin, std::cout);
   // Output lost to a closed standard output or a full disk is a failure, reported as the
   // standard tools report it. The failed write is the last call that set errno.

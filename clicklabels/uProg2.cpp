@@ -8,6 +8,7 @@ TfCimke* fCimke = nullptr;
 
 TfCimke::TfCimke() {
   SetBounds(270, 131, 508, 371);
+  Name = "fCimke";
   Caption = "Cimkék";
   OnMouseDown = Handler(this, &TfCimke::FormMouseDown);
 }

@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "forms/qt/command_line.h"
 #include "forms/qt/convert.h"
+#include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/platform.h"
 
@@ -103,7 +105,11 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+  qt::EventLog* log = qt::EventLog::Find();
+  const std::string kind = icon == QMessageBox::Critical ? "error box" : "message box";
+  if (log) log->BoxOpens(kind, text);
   box.exec();
+  if (log) log->BoxCloses(kind);
 }
 
 }  // namespace
@@ -147,7 +153,9 @@ void ShowMessage(const std::string& text) {
   ShowBox(QMessageBox::NoIcon, text);
 }
 
-Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::ApplicationData>()) {
+Application::Application(int& argc, char** argv, const TProgramInfo& about)
+    : data_(std::make_unique<qt::ApplicationData>()) {
+  const auto events = qt::ReadCommandLine(about, argc, argv);
   const std::string path = argc > 0 ? argv[0] : "";
   programName = QFileInfo(qt::ToQString(path)).fileName().toStdString();
 
@@ -158,6 +166,8 @@ Application::Application(int& argc, char** argv) : data_(std::make_unique<qt::Ap
   KeepFromLaunchingASessionBus();
   data_->app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
+  // A child of the application, which the components made from now on find.
+  if (events) new qt::EventLog(*events);
 
   // The program's own icon, which its build compiles in as bare pixels at a few sizes, for every
   // window it opens; without one the window manager shows its default.

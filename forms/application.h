@@ -12,13 +12,21 @@ namespace qt {
 struct ApplicationData;
 }
 
+// What a program's --help says of it: what its window shows, and where its handlers are.
+struct TProgramInfo {
+  const char* Shows = nullptr;
+  const char* FormClass = nullptr;
+  const char* Unit = nullptr;
+};
+
 // The program's application object: it starts the toolkit, creates the forms and runs the
-// event loop until the main form, the first one created, is closed. Every window shows the
-// program's icon where the build compiled one in (the resources :/forms/icon/SIZE, bare
-// premultiplied RGBA pixels of SIZE x SIZE).
+// event loop until the main form, the first one created, is closed. It takes Qt's options from
+// the command line, and its own: --events[=all] to log the events, --help and --version. Every
+// window shows the program's icon where the build compiled one in (the resources
+// :/forms/icon/SIZE, bare premultiplied RGBA pixels of SIZE x SIZE).
 class Application {
  public:
-  Application(int& argc, char** argv);
+  Application(int& argc, char** argv, const TProgramInfo& about = {});
   Application(const Application&) = delete;
   ~Application();
 

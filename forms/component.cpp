@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "forms/qt/event_log.h"
+
 namespace forms {
 
-TComponent::TComponent(TComponent* owner) : Owner(owner) {
+TComponent::TComponent(TComponent* owner)
+    : Owner(owner),
+      creationIndex_(owner ? owner->created_++ : 0),
+      log_(owner ? owner->log_ : qt::EventLog::Find()) {
   if (Owner) Owner->components_.push_back(this);
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "forms/types.h"
 
 namespace forms {
+
+namespace qt {
+class EventLog;
+}
 
 // An object with an owner. The owner frees what it owns when it is freed itself, newest first,
 // and nothing earlier.
@@ -17,6 +22,9 @@ class TComponent : public TObject {
   ~TComponent() override;
 
   TComponent* const Owner;
+  // The name the program knows the component by, as its window description gives it; empty for
+  // a component made at run time.
+  std::string Name;
 
   // Tells whether a component still exists. Any handler may free any component, its own
   // sender included, so code that goes on after calling a handler asks this first.
@@ -41,7 +49,15 @@ class TComponent : public TObject {
   void DestroyComponents();
 
  private:
+  friend class qt::EventLog;
+
   std::vector<TComponent*> components_;
+  // The component's place among its owner's components when it was made.
+  const int creationIndex_;
+  int created_ = 0;
+  // The event log of the application the component was made in, if it logs events; the
+  // component's own so that an event asks only this.
+  qt::EventLog* const log_;
   bool destroying_ = false;
   const std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };

@@ -137,19 +137,19 @@ void TControl::ParentFontChanged() {
 }
 
 void TControl::Click() {
-  if (auto handler = OnClick) handler(this);
+  qt::Deliver(*this, "OnClick", OnClick, this);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (auto handler = OnMouseDown) handler(this, button, shift, x, y);
+  qt::Deliver(*this, "OnMouseDown", OnMouseDown, this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-  if (auto handler = OnMouseMove) handler(this, shift, x, y);
+  qt::Deliver(*this, "OnMouseMove", OnMouseMove, this, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (auto handler = OnMouseUp) handler(this, button, shift, x, y);
+  qt::Deliver(*this, "OnMouseUp", OnMouseUp, this, button, shift, x, y);
 }
 
 TWinControl::~TWinControl() {
@@ -201,15 +201,15 @@ void TWinControl::ParentFontChanged() {
 }
 
 void TWinControl::DoEnter() {
-  if (auto handler = OnEnter) handler(this);
+  qt::Deliver(*this, "OnEnter", OnEnter, this);
 }
 
 void TWinControl::DoExit() {
-  if (auto handler = OnExit) handler(this);
+  qt::Deliver(*this, "OnExit", OnExit, this);
 }
 
 void TWinControl::KeyDown(Word& key, TShiftState shift) {
-  if (auto handler = OnKeyDown) handler(this, key, shift);
+  qt::Deliver(*this, "OnKeyDown", OnKeyDown, this, key, shift);
 }
 
 void TWinControl::AlignControls() {

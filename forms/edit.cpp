@@ -28,7 +28,7 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
 }
 
 void TEdit::Change() {
-  if (auto handler = OnChange) handler(this);
+  qt::Deliver(*this, "OnChange", OnChange, this);
 }
 
 std::string TEdit::GetText() const {

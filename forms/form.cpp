@@ -97,9 +97,7 @@ TForm::~TForm() {
 }
 
 void TForm::DoCreate() {
-  qt::Guard([this] {
-    if (auto handler = OnCreate) handler(this);
-  });
+  qt::Deliver(*this, "OnCreate", OnCreate, this);
 }
 
 void TForm::Close() {

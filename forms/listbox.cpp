@@ -265,10 +265,8 @@ bool TListBox::Selected(int index) const {
 }
 
 void TListBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
-  if (auto handler = OnDrawItem) {
-    handler(this, index, rect, state);
+  if (qt::Deliver<qt::Failure::PassOn>(*this, "OnDrawItem", OnDrawItem, this, index, rect, state))
     return;
-  }
   Canvas->FillRect(rect);
   Canvas->TextOut(rect.Left + 2, rect.Top, Items->Strings(index));
 }

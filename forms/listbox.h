@@ -46,7 +46,7 @@ struct TOwnerDrawState {
 };
 
 using TDrawItemEvent =
-    std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
+    Event<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
 
 // A list of strings to choose from, with the window background. OnClick fires whenever the
 // user changes the selection with the mouse or the keyboard, never when the program changes

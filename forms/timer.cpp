@@ -1,5 +1,6 @@
 #include "forms/timer.h"
 
+#include "forms/qt/event_log.h"
 #include "forms/qt/router.h"
 #include "forms/qt/timer_data.h"
 
@@ -33,7 +34,7 @@ void TTimer::Update() {
 }
 
 void TTimer::Timer() {
-  if (auto handler = OnTimer) handler(this);
+  qt::Deliver(*this, "OnTimer", OnTimer, this);
 }
 
 }  // namespace forms

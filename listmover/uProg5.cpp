@@ -6,10 +6,12 @@ TfProg5* fProg5 = nullptr;
 
 TfProg5::TfProg5() {
   SetBounds(192, 107, 589, 363);
+  Name = "fProg5";
   Caption = "Listadobozok";
   OnCreate = Handler(this, &TfProg5::FormCreate);
 
   Label1 = new TLabel(this);
+  Label1->Name = "Label1";
   Label1->Parent = this;
   Label1->SetBounds(40, 8, 60, 20);
   Label1->Caption = "Bal lista";
@@ -17,6 +19,7 @@ TfProg5::TfProg5() {
   Label1->Font->Height = -16;
 
   Label2 = new TLabel(this);
+  Label2->Name = "Label2";
   Label2->Parent = this;
   Label2->SetBounds(328, 8, 71, 20);
   Label2->Caption = "Jobb lista";
@@ -24,6 +27,7 @@ TfProg5::TfProg5() {
   Label2->Font->Height = -16;
 
   lbBal = new TListBox(this);
+  lbBal->Name = "lbBal";
   lbBal->Parent = this;
   lbBal->SetBounds(40, 32, 193, 273);
   lbBal->ItemHeight = 13;
@@ -33,6 +37,7 @@ TfProg5::TfProg5() {
   lbBal->OnClick = Handler(this, &TfProg5::lbBalClick);
 
   lbJobb = new TListBox(this);
+  lbJobb->Name = "lbJobb";
   lbJobb->Parent = this;
   lbJobb->SetBounds(328, 32, 193, 273);
   lbJobb->ItemHeight = 13;
@@ -42,6 +47,7 @@ TfProg5::TfProg5() {
   lbJobb->OnClick = Handler(this, &TfProg5::lbJobbClick);
 
   bJobbra = new TButton(this);
+  bJobbra->Name = "bJobbra";
   bJobbra->Parent = this;
   bJobbra->SetBounds(248, 64, 65, 25);
   bJobbra->Caption = ">";
@@ -49,6 +55,7 @@ TfProg5::TfProg5() {
   bJobbra->OnClick = Handler(this, &TfProg5::bJobbraClick);
 
   bJobbraMind = new TButton(this);
+  bJobbraMind->Name = "bJobbraMind";
   bJobbraMind->Parent = this;
   bJobbraMind->SetBounds(248, 112, 65, 25);
   bJobbraMind->Caption = ">>";
@@ -56,6 +63,7 @@ TfProg5::TfProg5() {
   bJobbraMind->OnClick = Handler(this, &TfProg5::bJobbraMindClick);
 
   bBalra = new TButton(this);
+  bBalra->Name = "bBalra";
   bBalra->Parent = this;
   bBalra->SetBounds(248, 160, 65, 25);
   bBalra->Caption = "<";
@@ -63,6 +71,7 @@ TfProg5::TfProg5() {
   bBalra->OnClick = Handler(this, &TfProg5::bBalraClick);
 
   bBalraMind = new TButton(this);
+  bBalraMind->Name = "bBalraMind";
   bBalraMind->Parent = this;
   bBalraMind->SetBounds(248, 208, 65, 25);
   bBalraMind->Caption = "<<";
@@ -70,6 +79,7 @@ TfProg5::TfProg5() {
   bBalraMind->OnClick = Handler(this, &TfProg5::bBalraMindClick);
 
   bBezar = new TButton(this);
+  bBezar->Name = "bBezar";
   bBezar->Parent = this;
   bBezar->SetBounds(248, 304, 65, 25);
   bBezar->Caption = "Bezár";

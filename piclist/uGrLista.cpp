@@ -6,10 +6,12 @@ TfGrLista* fGrLista = nullptr;
 
 TfGrLista::TfGrLista() {
   SetBounds(216, 170, 696, 480);
+  Name = "fGrLista";
   Caption = "Lista rajzzal";
   OnCreate = Handler(this, &TfGrLista::FormCreate);
 
   lLista = new TListBox(this);
+  lLista->Name = "lLista";
   lLista->Parent = this;
   lLista->SetBounds(192, 32, 241, 369);
   lLista->Style = lbOwnerDrawFixed;

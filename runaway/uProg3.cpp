@@ -6,9 +6,11 @@ TfGomb* fGomb = nullptr;
 
 TfGomb::TfGomb() {
   SetBounds(226, 190, 696, 480);
+  Name = "fGomb";
   Caption = "Mászkáló gomb";
 
   bGomb = new TButton(this);
+  bGomb->Name = "bGomb";
   bGomb->Parent = this;
   bGomb->SetBounds(256, 184, 113, 49);
   bGomb->Caption = "Kapj el!";
@@ -16,6 +18,7 @@ TfGomb::TfGomb() {
   bGomb->OnClick = Handler(this, &TfGomb::bGombClick);
 
   tIdozito = new TTimer(this);
+  tIdozito->Name = "tIdozito";
   tIdozito->Interval = 10;
   tIdozito->OnTimer = Handler(this, &TfGomb::tIdozitoTimer);
 }

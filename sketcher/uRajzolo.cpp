@@ -50,10 +50,12 @@ TBitmap* PencilGlyph(TComponent* owner) {
 
 TfRajzolo::TfRajzolo() {
   SetBounds(249, 273, 696, 480);
+  Name = "fRajzolo";
   Caption = "Rajzolóprogram";
   OnCreate = Handler(this, &TfRajzolo::FormCreate);
 
   Kep = new TImage(this);
+  Kep->Name = "Kep";
   Kep->Parent = this;
   Kep->SetBounds(0, 0, 689, 437);
   Kep->Align = alClient;
@@ -62,10 +64,12 @@ TfRajzolo::TfRajzolo() {
   Kep->OnMouseUp = Handler(this, &TfRajzolo::KepMouseUp);
 
   Panel1 = new TPanel(this);
+  Panel1->Name = "Panel1";
   Panel1->Parent = this;
   Panel1->SetBounds(0, 0, 689, 33);
 
   sbVonal = new TSpeedButton(this);
+  sbVonal->Name = "sbVonal";
   sbVonal->Parent = Panel1;
   sbVonal->SetBounds(8, 0, 30, 30);
   sbVonal->GroupIndex = 1;
@@ -74,6 +78,7 @@ TfRajzolo::TfRajzolo() {
   sbVonal->OnClick = Handler(this, &TfRajzolo::sbVonalClick);
 
   sbSzabadkezi = new TSpeedButton(this);
+  sbSzabadkezi->Name = "sbSzabadkezi";
   sbSzabadkezi->Parent = Panel1;
   sbSzabadkezi->SetBounds(40, 0, 30, 30);
   sbSzabadkezi->GroupIndex = 1;

@@ -14,15 +14,18 @@ bool Szomszedos(const TRect& Tile, const TPoint& Gap) {
 
 TfTilitoli::TfTilitoli() {
   SetBounds(229, 135, 457, 330);
+  Name = "fTilitoli";
   Caption = "Tili-toli";
   OnCreate = Handler(this, &TfTilitoli::FormCreate);
 
   pPanel = new TPanel(this);
+  pPanel->Name = "pPanel";
   pPanel->Parent = this;
   pPanel->SetBounds(24, 48, 265, 209);
   pPanel->Caption = "";
 
   bKever = new TButton(this);
+  bKever->Name = "bKever";
   bKever->Parent = this;
   bKever->SetBounds(320, 96, 105, 57);
   bKever->Caption = "Keverés";
@@ -30,6 +33,7 @@ TfTilitoli::TfTilitoli() {
   bKever->OnClick = Handler(this, &TfTilitoli::bKeverClick);
 
   bKilep = new TButton(this);
+  bKilep->Name = "bKilep";
   bKilep->Parent = this;
   bKilep->SetBounds(320, 184, 105, 57);
   bKilep->Caption = "Kilépés";

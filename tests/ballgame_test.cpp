@@ -274,3 +274,19 @@ TEST_F(BallGame, ArrowKeysMoveThePaddleByTwiceTheBallsHorizontalSpeed) {
     EXPECT_EQ(paddle->Top, CH - h);
   }
 }
+
+TEST(BallGameEventLog, TheBoxOpensAndClosesOnLinesOfItsOwnAfterTheLastTick) {
+  ui::EventLog log;
+  auto form = ui::OpenStopped(&TfLabda::Idozito);
+  form->Labda->Top = CH;
+  form->Idozito->Enabled = true;
+  log.Take();
+  // The tick turns its timer off before the box shows: no tick comes inside the box.
+  const auto boxes = ui::AnswerBoxes([&] { ui::Tick(form->Idozito); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                            "Idozito.OnTimer -> IdozitoTimer",
+                            "message box \"Sajnos vesztettél!\" opens",
+                            "message box closes",
+                        }));
+}

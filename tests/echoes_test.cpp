@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/ui.h"
 #include "uProg1.h"
@@ -77,4 +78,19 @@ TEST_F(Echoes, ClickingGombFromTheSourceFillsTheSecondOnPressThenTheThirdOnRelea
 TEST_F(Echoes, KilepClosesTheWindow) {
   ui::Click(form.get(), form->bKilep);
   EXPECT_FALSE(ui::Widget(form.get())->isVisible());
+}
+
+TEST(EchoesEventLog, ShowsTheChangesTheLeavingAndTheButtonWithTheirHandlers) {
+  ui::EventLog log;
+  auto form = ui::Open<TFoablak>();
+  log.Take();
+  ui::Type(form.get(), "ab");
+  ui::Key(form.get(), Qt::Key_Tab);
+  ui::Click(form.get(), form->bGomb);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                            "eForras.OnChange -> eForrasChange",
+                            "eForras.OnChange -> eForrasChange",
+                            "eForras.OnExit -> eForrasExit",
+                            "bGomb.OnClick -> bGombClick",
+                        }));
 }

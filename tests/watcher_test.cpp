@@ -124,3 +124,18 @@ TEST_F(Watcher, PointerAtAnEyesCentreLeavesThatPupilAndMovesTheOther) {
   ui::Move(form.get(), {185, 81});
   EXPECT_EQ(Now(), (Pupils{{85, 71}, {163, 61}}));
 }
+
+TEST(WatcherEventLog, MovesGoToTheEyeUntilAMoveOverTheWindowTakesTheCapture) {
+  ui::EventLog log(true);
+  auto form = ui::Open<TfSzempar>();
+  log.Take();
+  // On the left eye beside its pupil, then over the window, then over the eye again.
+  ui::Move(form.get(), {60, 81});
+  ui::Move(form.get(), {130, 150});
+  ui::Move(form.get(), {60, 81});
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                            "Balszem.OnMouseMove X=4 Y=25 (no handler)",
+                            "fSzempar.OnMouseMove X=130 Y=150 -> FormMouseMove",
+                            "fSzempar.OnMouseMove X=60 Y=81 -> FormMouseMove",
+                        }));
+}

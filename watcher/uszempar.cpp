@@ -18,16 +18,21 @@ TShape* Kor(TComponent* Owner, int Left, int Top, int Width, int Height, TColor 
 
 TfSzempar::TfSzempar() {
   SetBounds(285, 217, 282, 207);
+  Name = "fSzempar";
   Caption = "Figyellek!";
   OnMouseMove = Handler(this, &TfSzempar::FormMouseMove);
 
   Balszem = Kor(this, 56, 56, 50, 50, clYellow);
+  Balszem->Name = "Balszem";
   Balszem->Parent = this;
   Bal = Kor(this, 80, 80, 20, 20, clBlack);
+  Bal->Name = "Bal";
   Bal->Parent = this;
   Jobbszem = Kor(this, 160, 56, 50, 50, clYellow);
+  Jobbszem->Name = "Jobbszem";
   Jobbszem->Parent = this;
   Jobb = Kor(this, 168, 80, 20, 20, clBlack);
+  Jobb->Name = "Jobb";
   Jobb->Parent = this;
 }
 

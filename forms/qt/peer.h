@@ -12,34 +12,19 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 #include "forms/control.h"
+#include "forms/qt/event_log.h"
 #include "forms/qt/router.h"
 
 namespace forms::qt {
 
 class PaintedIndex;
 class PaintedPeer;
-
-// Reports an exception that escaped a handler in the error message box; the program goes on.
-void ShowException(const std::exception* error);
-
-// Every call into a program's handler passes here: nothing thrown there travels through Qt.
-template <class F>
-void Guard(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    ShowException(&e);
-  } catch (...) {
-    ShowException(nullptr);
-  }
-}
 
 class ControlPeer {
  public:

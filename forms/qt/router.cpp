@@ -151,22 +151,20 @@ void Router::RouteMouse(TControl& control, QWidget& source, QMouseEvent* e) {
   if (target->Destroying()) return;
   const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
   const TMouseButton button = ButtonOf(e->button());
-  Guard([&] {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        target->MouseDown(button, shift, pos.x(), pos.y());
-        break;
-      case QEvent::MouseButtonRelease:
-        target->MouseUp(button, shift, pos.x(), pos.y());
-        break;
-      case QEvent::MouseMove:
-        target->MouseMove(shift, pos.x(), pos.y());
-        break;
-      default:
-        break;
-    }
-  });
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      target->MouseDown(button, shift, pos.x(), pos.y());
+      break;
+    case QEvent::MouseButtonRelease:
+      target->MouseUp(button, shift, pos.x(), pos.y());
+      break;
+    case QEvent::MouseMove:
+      target->MouseMove(shift, pos.x(), pos.y());
+      break;
+    default:
+      break;
+  }
 }
 
 void Router::Hover(TControl* control) {
@@ -187,7 +185,7 @@ void Router::Leave(TWinControl& control) {
 bool Router::Key(TWinControl& control, QKeyEvent* e) {
   if (control.Destroying()) return false;
   Word key = VirtualKey(e);
-  Guard([&] { control.KeyDown(key, ShiftOf(e->modifiers(), Qt::NoButton)); });
+  control.KeyDown(key, ShiftOf(e->modifiers(), Qt::NoButton));
   return key == 0;
 }
 
@@ -200,14 +198,14 @@ void Router::FocusIn(TWinControl& control, QFocusEvent*) {
     if (router->entered_.get() == &control) return;
     router->entered_ = &control;
   }
-  if (!control.Destroying()) Guard([&] { control.DoEnter(); });
+  if (!control.Destroying()) control.DoEnter();
 }
 
 void Router::FocusOut(TWinControl& control, QFocusEvent* e) {
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
   Router* router = Of(control);
   if (router && router->entered_.get() == &control) router->entered_ = {};
-  if (!control.Destroying()) Guard([&] { control.DoExit(); });
+  if (!control.Destroying()) control.DoExit();
 }
 
 void Router::Resized(TWinControl& control) {
@@ -215,15 +213,15 @@ void Router::Resized(TWinControl& control) {
 }
 
 void Router::Click(TControl& control) {
-  if (!control.Destroying()) Guard([&] { control.Click(); });
+  if (!control.Destroying()) control.Click();
 }
 
 void Router::Change(TEdit& edit) {
-  if (!edit.Destroying()) Guard([&] { edit.Change(); });
+  if (!edit.Destroying()) edit.Change();
 }
 
 void Router::Timer(TTimer& timer) {
-  if (!timer.Destroying()) Guard([&] { timer.Timer(); });
+  if (!timer.Destroying()) timer.Timer();
 }
 
 void Router::DrawItem(TListBox& list, int index, const TRect& rect, TOwnerDrawState state) {

@@ -2,8 +2,8 @@
 
 // What the tests may see of the Qt side, and all they may see of it: the widget of a windowed
 // control, the font a control shows, a timer's Qt timer, a bitmap's pixels, a control's
-// accessible interface, and which form ends the program. Programs and benchmarks never
-// include this.
+// accessible interface, which form ends the program, and the event log. Programs and benchmarks
+// never include this.
 
 #include <QAccessible>
 #include <QFont>
@@ -11,9 +11,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+#include <utility>
+
 #include "forms/bitmap.h"
 #include "forms/form.h"
 #include "forms/qt/canvas_data.h"
+#include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/platform.h"
@@ -48,6 +52,13 @@ inline QAccessibleInterface* Accessible(const TControl& control) {
 // Makes the form's closing end the event loop, as the application does for its main form.
 inline void SetEndsProgram(const TForm& form, bool ends) {
   FormWidget::Of(form).endsProgram = ends;
+}
+
+// Logs the events of the components made from now on, as --events or --events=all does, each
+// line to `write`, until freed.
+inline std::unique_ptr<EventLog> LogEvents(bool all, EventLog::Write write) {
+  return std::make_unique<EventLog>(all ? EventLog::Which::All : EventLog::Which::Handled,
+                                    std::move(write));
 }
 
 }  // namespace forms::qt::seam

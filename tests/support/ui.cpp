@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <regex>
+
 #include <forms/qt/convert.h>
 #include <forms/qt/seam.h>
 
@@ -53,6 +55,26 @@ void Tick(forms::TTimer* timer) {
 
 const char* PlatformToPrefer(int argc, char** argv) {
   return forms::qt::PlatformToPrefer(argc, argv);
+}
+
+EventLog::EventLog(bool all)
+    : log_(seam::LogEvents(all, [this](const std::string& line) { lines_.push_back(line); })) {}
+
+EventLog::~EventLog() = default;
+
+std::vector<std::string> EventLog::Take() {
+  // Milliseconds right-aligned in six places, a space, then the line.
+  static const std::regex timed(R"(^ *\d+ (.*)\n$)");
+  std::vector<std::string> lines;
+  for (const std::string& line : lines_) {
+    std::smatch parts;
+    if (std::regex_match(line, parts, timed) && line.find_first_not_of(' ') <= 5)
+      lines.push_back(parts[1]);
+    else
+      ADD_FAILURE() << "not a line of the event log: \"" << line << "\"";
+  }
+  lines_.clear();
+  return lines;
 }
 
 MainForm::MainForm(forms::TForm* form) : form_(form) {

@@ -24,6 +24,10 @@
 #include <forms/listbox.h>
 #include <forms/timer.h>
 
+namespace forms::qt {
+class EventLog;
+}
+
 namespace ui {
 
 // The one way into the layer's Qt side: no test reaches past these.
@@ -50,6 +54,24 @@ const char* PlatformToPrefer(int argc, char** argv);
 // One tick of the timer, delivered as its real ticks are: the Qt timer's timeout through the
 // layer's dispatch, whether the timer is running or not.
 void Tick(forms::TTimer* timer);
+
+// The event log while in scope, as --events gives it, or with `all` --events=all: its lines
+// without their time, the indentation kept. The forms made meanwhile log their events, so it is
+// made before the form and outlives it.
+class EventLog {
+ public:
+  explicit EventLog(bool all = false);
+  ~EventLog();
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+
+  // The lines logged since the last call.
+  std::vector<std::string> Take();
+
+ private:
+  std::vector<std::string> lines_;
+  std::unique_ptr<forms::qt::EventLog> log_;
+};
 
 // Makes the form the application's main form while in scope, as starting with it would: closing
 // it ends the event loop.

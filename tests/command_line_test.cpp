@@ -1,0 +1,175 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#ifndef BIN_DIR
+#error "BIN_DIR must name the folder of the built programs"
+#endif
+#ifndef WINDOW_PROGRAMS
+#error "WINDOW_PROGRAMS must list the window programs"
+#endif
+#ifndef VERSION
+#error "VERSION must give the project's version"
+#endif
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the program with the arguments, its output and errors into files of their own, in an
+// environment that names no display and no Qt platform: none of its options needs one.
+Outcome Start(const std::string& program, std::vector<std::string> arguments) {
+  char folder[] = "/tmp/command_line_testXXXXXX";
+  if (!mkdtemp(folder)) {
+    ADD_FAILURE() << "no temporary folder";
+    return {};
+  }
+  const std::string out = std::string(folder) + "/out", err = std::string(folder) + "/err";
+  const std::string path = std::string(BIN_DIR) + "/" + program;
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
+        entry.starts_with("QT_QPA_PLATFORM="))
+      continue;
+    env.push_back(*e);
+  }
+  env.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT, 0600);
+  Outcome outcome;
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << path;
+  } else {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = Slurp(out);
+    outcome.err = Slurp(err);
+  }
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  rmdir(folder);
+  return outcome;
+}
+
+std::vector<std::string> WindowPrograms() {
+  std::vector<std::string> names;
+  std::stringstream list(WINDOW_PROGRAMS);
+  for (std::string name; std::getline(list, name, ',');)
+    names.push_back(name);
+  return names;
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+class WindowProgram : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Every, WindowProgram, testing::ValuesIn(WindowPrograms()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+
+TEST_P(WindowProgram, HelpGivesTheUsageTheOptionsAndWhereTheHandlersAre) {
+  const std::string name = GetParam();
+  for (const char* help : {"--help", "-h"}) {
+    const Outcome run = Start(name, {help});
+    EXPECT_EQ(run.status, 0) << help;
+    EXPECT_EQ(run.err, "") << help;
+    EXPECT_EQ(FirstLine(run.out), "Usage: " + name + " [options]") << help;
+    EXPECT_NE(run.out.find("\n" + name + ": "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Its handlers are the methods of T"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" in " + name + "/"), std::string::npos) << run.out;
+    for (const char* option : {"--events", "--events=all", "--help", "--version", "-platform"})
+      EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing in " << run.out;
+  }
+}
+
+TEST_P(WindowProgram, VersionGivesTheNameAndTheVersion) {
+  const std::string name = GetParam();
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--version"}, {"-v"}, {"-platform", "offscreen", "--version"}}) {
+    const Outcome run = Start(name, arguments);
+    EXPECT_EQ(run.status, 0) << arguments.front();
+    EXPECT_EQ(run.out, name + " " + VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_P(WindowProgram, AnUnknownOptionGivesOneLineAndTheUsageOnStandardErrorAndStatus2) {
+  const std::string name = GetParam();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+  } cases[] = {
+      {{"--bogus"}, "Unknown option 'bogus'."},
+      {{"--events", "-x"}, "Unknown option 'x'."},
+      {{"--events=some"}, "Unexpected value after '--events'."},
+      {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'."},
+      {{"-platform"}, "Missing value after '-platform'."},
+      {{"picture.bmp"}, "Unexpected argument 'picture.bmp'."},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Start(name, c.arguments);
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FirstLine(run.err), name + ": " + c.line);
+    EXPECT_NE(run.err.find("\n\nUsage: " + name + " [options]\n"), std::string::npos) << run.err;
+  }
+}
+
+TEST(Calc, TakesHelpAndVersionAndRefusesAnyOtherArgument) {
+  const Outcome help = Start("calc", {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(FirstLine(help.out), "Usage: calc [options]");
+  EXPECT_NE(help.out.find("--version"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const Outcome version = Start("calc", {"-v"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("calc ") + VERSION + "\n");
+
+  for (const auto& [argument, line] : {std::pair{"--events", "calc: Unknown option 'events'."},
+                                       std::pair{"5", "calc: Unexpected argument '5'."}}) {
+    const Outcome run = Start("calc", {"--help", argument});
+    EXPECT_EQ(run.status, 2) << argument;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FirstLine(run.err), line);
+    EXPECT_NE(run.err.find("\n\nUsage: calc [options]\n"), std::string::npos) << run.err;
+  }
+}
