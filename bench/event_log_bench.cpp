@@ -46,21 +46,7 @@ void PressToLabel(benchmark::State& state) {
   auto form = Open<TfCimke>(state);
   QWindow* window = bench::WindowTitled(form->Caption)->windowHandle();
   const QPoint at(250, 320);
-  for (auto _ : state) {
-    const int before = form->ComponentCount();
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-    QApplication::processEvents();
-    state.PauseTiming();
-    const bool made = form->ComponentCount() == before + 1;
-    if (made) delete form->Components(before);
-    QApplication::processEvents();
-    state.ResumeTiming();
-    if (!made) {
-      state.SkipWithError("the press made no label");
-      break;
-    }
-  }
+  bench::TimePressesThatMakeAComponent(state, *form, window, at);
 }
 BENCHMARK(PressToLabel)->Repetitions(bench::Repetitions);
 

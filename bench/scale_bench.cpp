@@ -45,21 +45,7 @@ void PressToLabel(benchmark::State& state) {
   // Below every label made above, so the press reaches the form.
   const QPoint at(250, 320);
   QWindow* window = WindowOf(form.get());
-  for (auto _ : state) {
-    const int before = form->ComponentCount();
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-    QApplication::processEvents();
-    state.PauseTiming();
-    const bool made = form->ComponentCount() == before + 1;
-    if (made) delete form->Components(before);
-    QApplication::processEvents();
-    state.ResumeTiming();
-    if (!made) {
-      state.SkipWithError("the press made no label");
-      break;
-    }
-  }
+  bench::TimePressesThatMakeAComponent(state, *form, window, at);
 }
 BENCHMARK(PressToLabel)->Arg(1)->Arg(1000)->Arg(10000)->Repetitions(bench::Repetitions);
 

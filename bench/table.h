@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QPoint>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include <forms/application.h>
+#include <forms/form.h>
 
 namespace bench {
 
@@ -27,6 +31,27 @@ inline QWidget* WindowTitled(const std::string& title) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowTitle() == QString::fromStdString(title)) return w;
   return nullptr;
+}
+
+// Times a real press and release at a point of the window where the press makes a component,
+// and the repaint that follows; the component is freed again, untimed.
+inline void TimePressesThatMakeAComponent(benchmark::State& state, forms::TForm& form,
+                                          QWindow* window, QPoint at) {
+  for (auto _ : state) {
+    const int before = form.ComponentCount();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    state.PauseTiming();
+    const bool made = form.ComponentCount() == before + 1;
+    if (made) delete form.Components(before);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    if (!made) {
+      state.SkipWithError("the press made no component");
+      break;
+    }
+  }
 }
 
 class Medians final : public benchmark::BenchmarkReporter {
