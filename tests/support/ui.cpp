@@ -5,11 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-
-#include <regex>
 
 #include <forms/qt/convert.h>
 #include <forms/qt/seam.h>
@@ -64,12 +63,12 @@ EventLog::~EventLog() = default;
 
 std::vector<std::string> EventLog::Take() {
   // Milliseconds right-aligned in six places, a space, then the line.
-  static const std::regex timed(R"(^ *\d+ (.*)\n$)");
+  static const QRegularExpression timed(R"(^ *\d+ (.*)\n$)");
   std::vector<std::string> lines;
   for (const std::string& line : lines_) {
-    std::smatch parts;
-    if (std::regex_match(line, parts, timed) && line.find_first_not_of(' ') <= 5)
-      lines.push_back(parts[1]);
+    const QRegularExpressionMatch parts = timed.match(QString::fromStdString(line));
+    if (parts.hasMatch() && line.find_first_not_of(' ') <= 5)
+      lines.push_back(parts.captured(1).toStdString());
     else
       ADD_FAILURE() << "not a line of the event log: \"" << line << "\"";
   }
@@ -209,8 +208,8 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
       if (!box || !box->isVisible()) continue;
       const auto buttons = box->buttons();
       seen.push_back({box->windowTitle(), box->text(), box->icon(), int(buttons.size()),
-                      buttons.isEmpty() ? QString() : buttons.front()->text(),
-                      box->parentWidget(), box->width()});
+                      buttons.isEmpty() ? QString() : buttons.front()->text(), box->parentWidget(),
+                      box->width()});
       if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();
       else
