@@ -28,7 +28,18 @@ const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
   return WidgetPeer::Of(*parent).Painted().All();
 }
 
-class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// An interface with nothing inside it: a painted control, a row of a list.
+class LeafAccessible : public QAccessibleInterface {
+ public:
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+};
+
+class PaintedAccessible : public LeafAccessible, public QAccessibleActionInterface {
  public:
   explicit PaintedAccessible(PaintedPeer& control) : control_(control) {}
 
@@ -44,15 +55,9 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
     QWidget* host = control_.Host();
     return host ? QAccessible::queryAccessibleInterface(host) : nullptr;
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? control_.Name() : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const QWidget* host = control_.Host();
     if (!host) return {};
@@ -239,7 +244,7 @@ class EditAccessible : public LabelledAccessible,
 };
 
 // A row of a list box, named by its text.
-class RowAccessible : public QAccessibleInterface {
+class RowAccessible : public LeafAccessible {
  public:
   RowAccessible(QListWidget* list, int row) : list_(list), row_(row) {}
 
@@ -249,15 +254,9 @@ class RowAccessible : public QAccessibleInterface {
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(list_);
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name && isValid() ? list_->item(row_)->text() : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
     const QRect place = list_->visualItemRect(list_->item(row_));

@@ -26,52 +26,58 @@ namespace forms {
 
 namespace {
 
-// Qt's message handler is one plain function for the process: what it needs is here, with what
-// the platform plugins said while the toolkit started: the platforms that could not be loaded,
-// and whether X11's failed for want of a display.
-std::string programName;
-QtMessageHandler previousHandler = nullptr;
-QStringList unloadedPlatforms;
-bool noDisplay = false;
+// What the platform plugins say while the toolkit starts: the platforms that could not be
+// loaded, and whether X11's failed for want of a display. It lives while QApplication is made.
+struct StartUpWatch {
+  std::string program;
+  QtMessageHandler previous = nullptr;
+  QStringList unloadedPlatforms;
+  bool noDisplay = false;
 
-// Why no window can open, from what the plugins said and from Qt's last words, which list the
-// platforms there are.
-QString NoWindowReason(const QString& fatal) {
-  if (noDisplay && unloadedPlatforms == QStringList{"xcb"})
-    return "no display could be reached (is DISPLAY set?)";
-  QString reason =
-      unloadedPlatforms.isEmpty()
-          ? QString("no platform could be loaded")
-          : QString("the platform%1 \"%2\" could not be loaded")
-                .arg(unloadedPlatforms.size() > 1 ? "s" : "", unloadedPlatforms.join("\", \""));
-  const QString listed = "Available platform plugins are: ";
-  if (const qsizetype at = fatal.indexOf(listed); at >= 0) {
-    QStringList available =
-        fatal.mid(at + listed.size()).section('.', 0, 0).split(", ", Qt::SkipEmptyParts);
-    available.sort();
-    reason += "; the available ones are " + available.join(", ");
+  // Why no window can open, from what the plugins said and from Qt's last words, which list
+  // the platforms there are.
+  QString NoWindowReason(const QString& fatal) const {
+    if (noDisplay && unloadedPlatforms == QStringList{"xcb"})
+      return "no display could be reached (is DISPLAY set?)";
+    QString reason =
+        unloadedPlatforms.isEmpty()
+            ? QString("no platform could be loaded")
+            : QString("the platform%1 \"%2\" could not be loaded")
+                  .arg(unloadedPlatforms.size() > 1 ? "s" : "", unloadedPlatforms.join("\", \""));
+    const QString listed = "Available platform plugins are: ";
+    if (const qsizetype at = fatal.indexOf(listed); at >= 0) {
+      QStringList available =
+          fatal.mid(at + listed.size()).section('.', 0, 0).split(", ", Qt::SkipEmptyParts);
+      available.sort();
+      reason += "; the available ones are " + available.join(", ");
+    }
+    return reason;
   }
-  return reason;
-}
+};
+
+// Qt's message handler is one plain function for the process, so it reaches its watch through
+// the one pointer that this hook forces; set only while the toolkit starts.
+StartUpWatch* startUpWatch = nullptr;
 
 // While the toolkit starts, a window that cannot open is reported in one line instead of the
 // platform plugin's page of warnings and an abort.
 void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  StartUpWatch& watch = *startUpWatch;
   const QByteArray category = context.category;
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(),
-                 NoWindowReason(message).toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", watch.program.c_str(),
+                 watch.NoWindowReason(message).toLocal8Bit().constData());
     std::_Exit(1);
   }
   if (category == "qt.qpa.plugin") {
     static const QRegularExpression named("platform plugin \"([^\"]*)\"");
     if (const auto match = named.match(message); match.hasMatch())
-      unloadedPlatforms.append(match.captured(1));
+      watch.unloadedPlatforms.append(match.captured(1));
   }
   if (category == "qt.qpa.xcb" && message.startsWith("could not connect to display"))
-    noDisplay = true;
+    watch.noDisplay = true;
   if (category.startsWith("qt.qpa")) return;
-  if (previousHandler) previousHandler(type, context, message);
+  if (watch.previous) watch.previous(type, context, message);
 }
 
 // Without a session bus, libdbus would launch one for Qt's accessibility bridge at the first
@@ -156,16 +162,17 @@ void ShowMessage(const std::string& text) {
 Application::Application(int& argc, char** argv, const TProgramInfo& about)
     : data_(std::make_unique<qt::ApplicationData>()) {
   const auto events = qt::ReadCommandLine(about, argc, argv);
-  const std::string path = argc > 0 ? argv[0] : "";
-  programName = QFileInfo(qt::ToQString(path)).fileName().toStdString();
-
-  previousHandler = qInstallMessageHandler(StartUpMessages);
+  StartUpWatch watch;
+  watch.program = QFileInfo(qt::ToQString(argc > 0 ? argv[0] : "")).fileName().toStdString();
+  startUpWatch = &watch;
+  watch.previous = qInstallMessageHandler(StartUpMessages);
   // On Wayland a program cannot place its windows: where XWayland is there too, the windows
   // open through it, at their designed places.
   if (const char* platform = qt::PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
   KeepFromLaunchingASessionBus();
   data_->app = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(previousHandler);
+  qInstallMessageHandler(watch.previous);
+  startUpWatch = nullptr;
   // A child of the application, which the components made from now on find.
   if (events) new qt::EventLog(*events);
 
