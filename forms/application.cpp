@@ -9,13 +9,12 @@
 #include <QPixmap>
 #include <QResource>
 #include <QSpacerItem>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include "forms/qt/command_line.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
+#include "forms/qt/language_and_look.h"
 #include "forms/qt/platform.h"
 
 namespace forms {
@@ -115,10 +114,9 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
   }
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
-  // The same look on every desktop: Fusion with its own palette, and the platform's font,
-  // through a metric-alike where the original is not installed.
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication::setPalette(QApplication::style()->standardPalette());
+  // The same look on every desktop, Qt's own texts in the user's language, and the platform's
+  // font, through a metric-alike where the original is not installed.
+  qt::SetLanguageAndLook();
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
   QApplication::setFont(qt::DefaultFont());
   // The main form's closing ends the program, whatever other windows are open.
