@@ -19,7 +19,22 @@ file(MAKE_DIRECTORY ${generated})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${desktop_dir}/entry.desktop.in ${desktop_dir}/eventdemos.in
              ${desktop_dir}/eventdemos.1.in ${desktop_dir}/eventdemos.metainfo.xml.in
-             ${desktop_dir}/changelog ${CMAKE_SOURCE_DIR}/LICENSE)
+             ${desktop_dir}/changelog ${desktop_dir}/programs.hu ${CMAKE_SOURCE_DIR}/LICENSE)
+
+# The programs' Hungarian texts, program_hu_FIELD_NAME, for the menu entries and the metainfo.
+file(STRINGS ${desktop_dir}/programs.hu hu_lines REGEX "^[^#]" ENCODING UTF-8)
+foreach(hu_line IN LISTS hu_lines)
+  string(REPLACE "|" ";" hu_fields "${hu_line}")
+  list(POP_FRONT hu_fields hu_name hu_comment hu_generic hu_keywords)
+  foreach(field comment generic keywords)
+    set(program_hu_${field}_${hu_name} "${hu_${field}}")
+  endforeach()
+endforeach()
+foreach(hu_name IN LISTS PROGRAMS)
+  if(NOT DEFINED program_hu_comment_${hu_name} OR "${program_hu_keywords_${hu_name}}" STREQUAL "")
+    message(FATAL_ERROR "desktop/programs.hu: no whole line for ${hu_name}")
+  endif()
+endforeach()
 
 # A program's executable, stripped as Debian's own tools strip, its sources for the reader of the
 # README and the sample files it reads from its working folder.
@@ -49,6 +64,9 @@ function(desktop_entry name caption)
   set(comment "${program_comment_${name}}")
   set(generic "${program_generic_${name}}")
   string(REPLACE "," ";" keywords "${program_keywords_${name}};")
+  set(comment_hu "${program_hu_comment_${name}}")
+  set(generic_hu "${program_hu_generic_${name}}")
+  string(REPLACE "," ";" keywords_hu "${program_hu_keywords_${name}};")
   set(icon ${PROJECT_NAME}-${name})
   file(READ ${desktop_dir}/entry.desktop.in content)
   if(NOT program_files_${name} STREQUAL "")
@@ -89,12 +107,14 @@ function(install_launcher)
     endif()
     if(caption STREQUAL "")
       string(APPEND man_programs ".TP\n.B ${name}\n${comment}, on standard input and output.\n")
-      string(APPEND summaries "      <li>${name}: ${comment}</li>\n")
+      string(APPEND summaries "      <li>${name}: ${comment}</li>\n"
+             "      <li xml:lang=\"hu\">${name}: ${program_hu_comment_${name}}</li>\n")
     else()
       string(APPEND man_programs ".TP\n.B ${name}\n${comment}; its window is \"${caption}\".\n")
       string(APPEND launchables
              "  <launchable type=\"desktop-id\">${PROJECT_NAME}-${name}.desktop</launchable>\n")
-      string(APPEND summaries "      <li>${caption} (${name}): ${comment}</li>\n")
+      string(APPEND summaries "      <li>${caption} (${name}): ${comment}</li>\n"
+             "      <li xml:lang=\"hu\">${caption} (${name}): ${program_hu_comment_${name}}</li>\n")
     endif()
   endforeach()
   list(JOIN names "|" name_pattern)
