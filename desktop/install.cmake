@@ -145,9 +145,10 @@ function(install_launcher)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()
 
-# The README with its pictures, so that its links to the units and screenshots resolve; the
+# The README, in English and in Hungarian, with its pictures, so that its links to the units and screenshots resolve; the
 # licence as Debian's machine-readable copyright file; the changelog.
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${EVENTDEMOS_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/README.hu.md
+        DESTINATION ${EVENTDEMOS_DOCDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots DESTINATION ${EVENTDEMOS_DOCDIR}/docs)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE licence_holder REGEX "^Copyright")

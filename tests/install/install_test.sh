@@ -87,7 +87,7 @@ case "$mode" in
     metainfo=$(cd "$installed/share/metainfo" 2>/dev/null && echo *.metainfo.xml)
     doc=share/doc/eventdemos
     expected=(bin/eventdemos share/man/man1/eventdemos.1.gz "share/metainfo/$metainfo"
-      "$doc/README.md" "$doc/copyright" "$doc/changelog.gz")
+      "$doc/README.md" "$doc/README.hu.md" "$doc/copyright" "$doc/changelog.gz")
     while IFS= read -r picture; do
       expected+=("$doc/$picture")
     done < <(cd "$source" && find docs/screenshots -name '*.png')
@@ -143,7 +143,8 @@ case "$mode" in
       fi
     done
 
-    report=$(LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic "$installed/share/metainfo/$metainfo" 2>&1) ||
+    report=$(LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic \
+      "$installed/share/metainfo/$metainfo" 2>&1) ||
       fail "appstreamcli validate: $report"
     grep -qvx '✔ Validation was successful.' <<<"$report" && fail "appstreamcli validate: $report"
     for element in summary p; do
