@@ -145,8 +145,8 @@ function(install_launcher)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()
 
-# The README, in English and in Hungarian, with its pictures, so that its links to the units and screenshots resolve; the
-# licence as Debian's machine-readable copyright file; the changelog.
+# The README, in English and in Hungarian, with its pictures, so that its links to the units and
+# screenshots resolve; the licence as Debian's machine-readable copyright file; the changelog.
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/README.hu.md
         DESTINATION ${EVENTDEMOS_DOCDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots DESTINATION ${EVENTDEMOS_DOCDIR}/docs)
