@@ -198,4 +198,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found at run time, not linked: Qt's X11 platform plugin and the fonts the window font falls
 # back to. The windows' icons are compiled in as pixels, which need no image plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-dejavu-core")
+# Found at run time where installed: the Wayland platform, where an X display is out of reach,
+# and Qt's own texts in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)
