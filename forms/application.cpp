@@ -1,5 +1,6 @@
 #include "forms/application.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -47,6 +48,8 @@ QWidget* BoxOwner() {
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   const QString title = qt::ToQString(ApplicationTitle());
   QMessageBox box(icon, title, qt::ToQString(text), QMessageBox::Ok, BoxOwner());
+  // The platform theme words its standard buttons its own way ("&OK" on GNOME).
+  box.button(QMessageBox::Ok)->setText("OK");
   // Wide enough for a window manager to show the whole title beside its caption buttons.
   const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(title) * 3 / 2 + 120;
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))

@@ -76,7 +76,7 @@ TEST(Arabic, TheWindowsKeepTheirLeftToRightOrder) {
 }
 
 // One look on every desktop theme, light or dark: light grey faces, white fields, black text,
-// and the drawing tools' black glyphs on a light face.
+// the drawing tools' black glyphs on a light face, and the boxes' "OK".
 TEST(Look, LightFacesWithBlackGlyphsWhateverTheDesktopTheme) {
   EXPECT_EQ(ui::Color(clBtnFace), QColor(0xef, 0xef, 0xef));
   EXPECT_EQ(ui::Color(clWindow), QColor(Qt::white));
@@ -98,6 +98,8 @@ TEST(Look, LightFacesWithBlackGlyphsWhateverTheDesktopTheme) {
     EXPECT_LT(darkest, 40) << tool->Name;
   }
   EXPECT_GT(shot.pixelColor(300, 15).lightness(), 200) << "the tool strip";
+  // Themes word the standard buttons their own way too.
+  EXPECT_EQ(BoxButton(), "OK");
 }
 
 // The language and the theme are the environment's, as the build sets them for each group; so
