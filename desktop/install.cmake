@@ -149,19 +149,13 @@ endfunction()
 
 # The README with its pictures, for the installed copy: it starts the programs through the
 # launcher and names the installed sources, and it begins by saying where the whole source tree
-# is and how to rebuild a program from it. The tree is a tarball of the project's files as git
-# lists them (or, outside a checkout, as they lie), dated by the newest changelog entry; made at
-# install time, it costs the build nothing.
+# is and how to rebuild a program from it. The tree is a tarball of the project's files, a
+# learner's own programs included, less the build folders and hidden files, dated by the newest
+# changelog entry; made at install time, it costs the build nothing.
 set(tarball ${PROJECT_NAME}-${PROJECT_VERSION}-source.tar.gz)
-if(EXISTS ${CMAKE_SOURCE_DIR}/.git)
-  execute_process(COMMAND git ls-files WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                  OUTPUT_VARIABLE tree_files OUTPUT_STRIP_TRAILING_WHITESPACE)
-  string(REPLACE "\n" ";" tree_files "${tree_files}")
-else()
-  file(GLOB_RECURSE tree_files RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*)
-  list(FILTER tree_files EXCLUDE REGEX "^build")
-endif()
-list(FILTER tree_files EXCLUDE REGEX "^\\.")
+file(GLOB_RECURSE tree_files RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*)
+list(FILTER tree_files EXCLUDE REGEX "^build")
+list(FILTER tree_files EXCLUDE REGEX "(^|/)\\.")
 list(TRANSFORM tree_files PREPEND ${PROJECT_NAME}/)
 file(WRITE ${generated}/tree-files "${tree_files}")
 install(CODE "
