@@ -163,9 +163,12 @@ install(CODE "
   file(MAKE_DIRECTORY \"${generated}/tree\")
   file(CREATE_LINK \"${CMAKE_SOURCE_DIR}\" \"${generated}/tree/${PROJECT_NAME}\" SYMBOLIC)
   file(READ \"${generated}/tree-files\" files)
-  execute_process(COMMAND \"${CMAKE_COMMAND}\" -E tar czf \"${generated}/${tarball}\"
-                  --mtime=${changelog_day} --format=gnutar -- \${files}
+  string(REGEX REPLACE \"[.]gz$\" \"\" tar \"${generated}/${tarball}\")
+  execute_process(COMMAND \"${CMAKE_COMMAND}\" -E tar cf \"\${tar}\" --mtime=${changelog_day}
+                  --format=gnutar -- \${files}
                   WORKING_DIRECTORY \"${generated}/tree\" COMMAND_ERROR_IS_FATAL ANY)
+  # Compressed by gzip itself, which can leave out the time stamp, as Debian wants.
+  execute_process(COMMAND gzip -9nf \"\${tar}\" COMMAND_ERROR_IS_FATAL ANY)
   set(tarball ${tarball})
   set(PROJECT_NAME ${PROJECT_NAME})
   configure_file(\"${desktop_dir}/readme_preface.md.in\" \"${generated}/README.md\" @ONLY)
