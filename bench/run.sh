@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints the benchmark table: start-up and memory against bare baselines, drawing, scale,
-# timers, idle cost and the event log's cost, each figure beside its budget where it has one.
+# timers, idle cost, the event log's cost and the edit loop, each figure beside its budget where
+# it has one.
 # Called by ./run bench with the build folder; bench/README.md explains the figures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,24 +10,25 @@ bin=$build/bin bench=$build/bench xwin=$build/tools/xwin
 pairs=${BENCH_PAIRS:-10}
 began=$(date +%s)
 
-# The client size of each window program (its form's designed size less the nominal frame), and
-# the programs that measure text before their window shows (a text field lays out its text when
+# The programs that measure text before their window shows (a text field lays out its text when
 # made).
-declare -A client=([sketcher]="688 453" [ballgame]="688 453" [slider]="449 303"
-  [watcher]="274 180" [runaway]="688 453" [listmover]="581 336" [piclist]="688 453"
-  [clicklabels]="500 344" [echoes]="397 257" [blankform]="688 453")
 measures_text=" echoes "
 
-# name|caption|client width|client height|text, for the window programs of the project's list;
-# those that read sample files start in their own folder, where the files are.
+# name|caption|client width|client height|text, for the window programs of the project's list:
+# the caption as the build read it from the unit, and the client size from the form's designed
+# SetBounds there, less the nominal frame (4 pixels left, right and bottom, 23 on top); those
+# that read sample files start in their own folder, where the files are.
 programs=() own_folder=" "
-while IFS='|' read -r name _ caption files _; do
+while IFS='|' read -r name unit files _; do
   case $name in '#'* | '') continue ;; esac
-  [ -n "$caption" ] || continue
-  [ -n "${client[$name]:-}" ] || { echo "bench: give $name its client size"; exit 1; }
+  [ -f "$build/programs/$name/caption" ] || continue
+  caption=$(cat "$build/programs/$name/caption")
+  read -r width height < <(sed -nE 's/^ *SetBounds\(-?[0-9]+, *-?[0-9]+, *([0-9]+), *([0-9]+)\);.*/\1 \2/p' \
+    "$root/$name/$unit.cpp" | head -1)
+  [ -n "${height:-}" ] || { echo "bench: $name/$unit.cpp sets no SetBounds(...) to size its baseline"; exit 1; }
   text=''
   [[ $measures_text == *" $name "* ]] && text=text
-  programs+=("$name|$caption|${client[$name]% *}|${client[$name]#* }|$text")
+  programs+=("$name|$caption|$((width - 8))|$((height - 27))|$text")
   [ -n "$files" ] && own_folder+="$name "
 done <"$root/programs"
 # Programs whose timer runs while nobody touches them: their idle cost has no budget.
@@ -137,6 +139,18 @@ awk -v none="$none" -v handled="$handled" -v all="$all" 'BEGIN {
     printf "   %-26s %7.2f us   %7.2f us (1 line)  %7.2f us (2 lines)\n", name[i], n[i], h[i], a[i]
   printf "   one logged line: %.2f us (--events less no option, on the text change)\n", h[1] - n[1]
 }'
+
+echo
+echo "7. Edit loop: a line added to a unit, to its window mapped through ./run NAME (the unit"
+echo "   compiled, the program linked, ./run's own checks, the program's start-up), ccache off;"
+echo "   median of 5 after a warm-up, and ninja's own times of the compile and the link"
+if [ "$build" = "$root/build" ]; then
+  for p in sketcher blankform; do
+    "$root/bench/edit_loop.sh" "$root" "$xwin" 5 "$p" | sed 's/^/   /'
+  done
+else
+  echo "   (only for build/, which ./run NAME builds into)"
+fi
 
 echo
 echo "took $(($(date +%s) - began)) s · load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"

@@ -16,10 +16,17 @@ list(JOIN labels "." component_id)
 string(APPEND component_id ".${PROJECT_NAME}")
 set(generated ${CMAKE_BINARY_DIR}/desktop)
 file(MAKE_DIRECTORY ${generated})
+# The day of the newest changelog entry, which dates the manual page and the source tarball.
+file(STRINGS ${desktop_dir}/changelog dates REGEX "^ -- ")
+list(GET dates 0 changelog_day)
+string(REGEX REPLACE "^ -- .*>  " "" changelog_day "${changelog_day}")
+execute_process(COMMAND date -u -d "${changelog_day}" +%F OUTPUT_VARIABLE changelog_day
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${desktop_dir}/entry.desktop.in ${desktop_dir}/eventdemos.in
              ${desktop_dir}/eventdemos.1.in ${desktop_dir}/eventdemos.metainfo.xml.in
-             ${desktop_dir}/changelog ${desktop_dir}/programs.hu ${CMAKE_SOURCE_DIR}/LICENSE)
+             ${desktop_dir}/changelog ${desktop_dir}/programs.hu ${desktop_dir}/readme_preface.md.in
+             ${CMAKE_SOURCE_DIR}/LICENSE)
 
 # The programs' Hungarian texts, program_hu_FIELD_NAME, for the menu entries and the metainfo.
 file(STRINGS ${desktop_dir}/programs.hu hu_lines REGEX "^[^#]" ENCODING UTF-8)
@@ -30,10 +37,14 @@ foreach(hu_line IN LISTS hu_lines)
     set(program_hu_${field}_${hu_name} "${hu_${field}}")
   endforeach()
 endforeach()
+# A learner's own program has no Hungarian line until one is written: its entry says in
+# Hungarian what it says in English.
 foreach(hu_name IN LISTS PROGRAMS)
-  if(NOT DEFINED program_hu_comment_${hu_name} OR "${program_hu_keywords_${hu_name}}" STREQUAL "")
-    message(FATAL_ERROR "desktop/programs.hu: no whole line for ${hu_name}")
-  endif()
+  foreach(field comment generic keywords)
+    if("${program_hu_${field}_${hu_name}}" STREQUAL "")
+      set(program_hu_${field}_${hu_name} "${program_${field}_${hu_name}}")
+    endif()
+  endforeach()
 endforeach()
 
 # A program's executable, stripped as Debian's own tools strip, its sources for the reader of the
@@ -55,12 +66,14 @@ endfunction()
 
 # Installs a window program's menu entry, named by the window's exact caption, and its icon.
 # The entry starts the program itself, not the launcher; its paths are filled in at install
-# time, so that `cmake --install --prefix P` gives entries that point into P.
-function(desktop_entry name caption)
+# time, so that `cmake --install --prefix P` gives entries that point into P, and so is its
+# caption, from the file the build reads it into from the unit.
+function(desktop_entry name caption_file)
   set(svg ${desktop_dir}/${name}.svg)
   if(NOT EXISTS ${svg})
     message(FATAL_ERROR "${name}: draw its icon in desktop/${name}.svg")
   endif()
+  set(caption "\${caption}")
   set(comment "${program_comment_${name}}")
   set(generic "${program_generic_${name}}")
   string(REPLACE "," ";" keywords "${program_keywords_${name}};")
@@ -79,6 +92,8 @@ function(desktop_entry name caption)
   install(CODE "
     set(libdir \"\${CMAKE_INSTALL_PREFIX}/${EVENTDEMOS_LIBDIR}\")
     set(datadir \"\${CMAKE_INSTALL_PREFIX}/${EVENTDEMOS_DATADIR}\")
+    file(READ \"${caption_file}\" caption)
+    string(STRIP \"\${caption}\" caption)
     configure_file(\"${template}\" \"${entry}\")")
   install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -94,8 +109,15 @@ function(install_launcher)
   set(man_programs "")
   set(launchables "")
   set(summaries "")
+  set(read_captions "")
   foreach(name IN LISTS PROGRAMS)
-    set(caption "${program_caption_${name}}")
+    set(caption "")
+    if(name IN_LIST WINDOW_PROGRAMS)
+      set(caption "@caption_${name}@")
+      string(APPEND read_captions "
+    file(READ \"${CMAKE_BINARY_DIR}/programs/${name}/caption\" caption_${name})
+    string(STRIP \"\${caption_${name}}\" caption_${name})")
+    endif()
     set(comment "${program_comment_${name}}")
     list(APPEND names ${name})
     string(LENGTH "${name}" length)
@@ -124,30 +146,70 @@ function(install_launcher)
   configure_file(${desktop_dir}/eventdemos.in ${generated}/eventdemos @ONLY)
   install(PROGRAMS ${generated}/eventdemos DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  # The manual page names the installed files, so it is made at install time, for the prefix;
-  # it is dated by the newest changelog entry.
-  file(STRINGS ${desktop_dir}/changelog dates REGEX "^ -- ")
-  list(GET dates 0 date)
-  string(REGEX REPLACE "^ -- .*>  " "" date "${date}")
-  execute_process(COMMAND date -u -d "${date}" +%F OUTPUT_VARIABLE date
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  # The manual page names the installed files, so it is made at install time, for the prefix,
+  # and so is the metainfo, both with the windows' captions as the build read them; the page is
+  # dated by the newest changelog entry.
+  set(date ${changelog_day})
   set(prefix "@prefix@")
   configure_file(${desktop_dir}/eventdemos.1.in ${generated}/eventdemos.1.in @ONLY)
-  install(CODE "
-    set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
-    configure_file(\"${generated}/eventdemos.1.in\" \"${generated}/eventdemos.1\" @ONLY)
-    execute_process(COMMAND gzip -9nf \"${generated}/eventdemos.1\" COMMAND_ERROR_IS_FATAL ANY)")
-  install(FILES ${generated}/eventdemos.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
+  set(source_tree "@source_tree@")
   configure_file(${desktop_dir}/eventdemos.metainfo.xml.in
-                 ${generated}/${component_id}.metainfo.xml @ONLY)
+                 ${generated}/${component_id}.metainfo.xml.in @ONLY)
+  install(CODE "${read_captions}
+    set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
+    set(source_tree \"\${CMAKE_INSTALL_PREFIX}/${EVENTDEMOS_DOCDIR}/${tarball}\")
+    configure_file(\"${generated}/eventdemos.1.in\" \"${generated}/eventdemos.1\" @ONLY)
+    execute_process(COMMAND gzip -9nf \"${generated}/eventdemos.1\" COMMAND_ERROR_IS_FATAL ANY)
+    foreach(name ${WINDOW_PROGRAMS})
+      string(REPLACE \"&\" \"&amp;\" caption_\${name} \"\${caption_\${name}}\")
+      string(REPLACE \"<\" \"&lt;\" caption_\${name} \"\${caption_\${name}}\")
+    endforeach()
+    configure_file(\"${generated}/${component_id}.metainfo.xml.in\"
+                   \"${generated}/${component_id}.metainfo.xml\" @ONLY)")
+  install(FILES ${generated}/eventdemos.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${generated}/${component_id}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()
 
-# The README, in English and in Hungarian, with its pictures, so that its links to the units and
-# screenshots resolve; the licence as Debian's machine-readable copyright file; the changelog.
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/README.hu.md
+# The README, in English and in Hungarian, with its pictures, for the installed copy: it starts
+# the programs through the launcher and names the installed sources, and the English one begins
+# by saying where the whole source tree is and how to rebuild a program from it. The tree is a tarball of the project's files, a
+# learner's own programs included, less the build folders and hidden files, dated by the newest
+# changelog entry; made at install time, it costs the build nothing.
+set(tarball ${PROJECT_NAME}-${PROJECT_VERSION}-source.tar.gz)
+file(GLOB_RECURSE tree_files RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*)
+list(FILTER tree_files EXCLUDE REGEX "^build")
+list(FILTER tree_files EXCLUDE REGEX "(^|/)\\.")
+list(TRANSFORM tree_files PREPEND ${PROJECT_NAME}/)
+file(WRITE ${generated}/tree-files "${tree_files}")
+install(CODE "
+  set(doc \"\${CMAKE_INSTALL_PREFIX}/${EVENTDEMOS_DOCDIR}\")
+  file(MAKE_DIRECTORY \"${generated}/tree\")
+  file(CREATE_LINK \"${CMAKE_SOURCE_DIR}\" \"${generated}/tree/${PROJECT_NAME}\" SYMBOLIC)
+  file(READ \"${generated}/tree-files\" files)
+  string(REGEX REPLACE \"[.]gz$\" \"\" tar \"${generated}/${tarball}\")
+  execute_process(COMMAND \"${CMAKE_COMMAND}\" -E tar cf \"\${tar}\" --mtime=${changelog_day}
+                  --format=gnutar -- \${files}
+                  WORKING_DIRECTORY \"${generated}/tree\" COMMAND_ERROR_IS_FATAL ANY)
+  # Compressed by gzip itself, which can leave out the time stamp, as Debian wants.
+  execute_process(COMMAND gzip -9nf \"\${tar}\" COMMAND_ERROR_IS_FATAL ANY)
+  set(tarball ${tarball})
+  set(PROJECT_NAME ${PROJECT_NAME})
+  configure_file(\"${desktop_dir}/readme_preface.md.in\" \"${generated}/README.md\" @ONLY)
+  # The Hungarian README is rewritten alike, under its own heading.
+  file(WRITE \"${generated}/README.hu.md\" \"\")
+  foreach(page README.md README.hu.md)
+    file(READ \"${CMAKE_SOURCE_DIR}/\${page}\" readme)
+    if(page STREQUAL README.md)
+      string(REGEX REPLACE \"^# [^\\n]*\\n\\n\" \"\" readme \"\${readme}\")
+    endif()
+    foreach(name ${PROGRAMS})
+      string(REPLACE \"./run \${name}\" \"eventdemos \${name}\" readme \"\${readme}\")
+      string(REPLACE \"`\${name}/\" \"`\${doc}/\${name}/\" readme \"\${readme}\")
+    endforeach()
+    file(APPEND \"${generated}/\${page}\" \"\${readme}\")
+  endforeach()")
+install(FILES ${generated}/README.md ${generated}/README.hu.md ${generated}/${tarball}
         DESTINATION ${EVENTDEMOS_DOCDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots DESTINATION ${EVENTDEMOS_DOCDIR}/docs)
 
@@ -188,7 +250,11 @@ drawing with the mouse, a timer-driven ball game, a sliding puzzle, eyes that
 follow the pointer, a runaway button, two list boxes, an owner-drawn list,
 labels at mouse presses, text echoed at three events, a blank window and a
 console calculator. Their user-interface texts are Hungarian. The launcher
-eventdemos starts them by name; their sources are in /usr/share/doc/eventdemos.")
+eventdemos starts them by name; their sources are in /usr/share/doc/eventdemos,
+one folder a program, and the whole source tree is
+/usr/share/doc/eventdemos/${tarball}: unpacked in a folder
+of one's own, ./run NAME there rebuilds a program, changed or not, and starts
+it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -39,12 +39,13 @@ stop_display() {
   xvfb=''
 }
 
-# The window programs of the project's list: name|caption; those that read sample files start
-# in their own folder, where the files are.
+# The window programs of the project's list: name|caption, the caption as the build read it
+# from the unit; those that read sample files start in their own folder, where the files are.
 programs=() all=() own_folder=" "
-while IFS='|' read -r name _ caption files _; do
+while IFS='|' read -r name _ files _; do
   case $name in '#'* | '') continue ;; esac
-  [ -n "$caption" ] || continue
+  [ -f "$build/programs/$name/caption" ] || continue
+  caption=$(cat "$build/programs/$name/caption")
   programs+=("$name|$caption") all+=("$name")
   [ -n "$files" ] && own_folder+="$name "
 done <"$root/programs"

@@ -19,6 +19,9 @@ struct TProgramInfo {
   const char* Unit = nullptr;
 };
 
+// A program's own TProgramInfo, which the build writes from the list of programs and the unit.
+extern const TProgramInfo ThisProgram;
+
 // The program's application object: it starts the toolkit, creates the forms and runs the
 // event loop until the main form, the first one created, is closed. It takes Qt's options from
 // the command line, and its own: --events[=all] to log the events, --help and --version. Every

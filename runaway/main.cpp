@@ -3,10 +3,7 @@
 #include "uProg3.h"
 
 int main(int argc, char* argv[]) {
-  Application Application(argc, argv,
-                          {.Shows = "a button that wanders about its window until it is clicked",
-                           .FormClass = "TfGomb",
-                           .Unit = "runaway/uProg3.cpp"});
+  Application Application(argc, argv, ThisProgram);
   Application.CreateForm(fGomb);
   return Application.Run();
 }

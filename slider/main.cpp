@@ -3,10 +3,7 @@
 #include "uProg4.h"
 
 int main(int argc, char* argv[]) {
-  Application Application(argc, argv,
-                          {.Shows = "a 3 x 3 sliding puzzle of buttons made at run time",
-                           .FormClass = "TfTilitoli",
-                           .Unit = "slider/uProg4.cpp"});
+  Application Application(argc, argv, ThisProgram);
   Application.CreateForm(fTilitoli);
   return Application.Run();
 }

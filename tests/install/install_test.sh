@@ -28,10 +28,12 @@ DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null || {
 installed=$root$prefix
 launcher=$installed/bin/eventdemos
 
-# The programs: name, caption (empty for the console program), sample files, comment.
+# The programs: name, caption (as the build read it from the unit; empty for the console
+# program), sample files, comment.
 names=() captions=() files=() comments=()
-while IFS='|' read -r name _ caption file comment _; do
+while IFS='|' read -r name _ file comment _; do
   case $name in '#'* | '') continue ;; esac
+  caption=$(cat "$build/programs/$name/caption" 2>/dev/null || true)
   names+=("$name") captions+=("$caption") files+=("$file") comments+=("$comment")
 done <"$source/programs"
 # Their Hungarian menu texts: name, comment.
@@ -86,8 +88,9 @@ case "$mode" in
   files)
     metainfo=$(cd "$installed/share/metainfo" 2>/dev/null && echo *.metainfo.xml)
     doc=share/doc/eventdemos
+    tarball=$(cd "$installed/$doc" 2>/dev/null && echo eventdemos-*-source.tar.gz)
     expected=(bin/eventdemos share/man/man1/eventdemos.1.gz "share/metainfo/$metainfo"
-      "$doc/README.md" "$doc/README.hu.md" "$doc/copyright" "$doc/changelog.gz")
+      "$doc/README.md" "$doc/README.hu.md" "$doc/copyright" "$doc/changelog.gz" "$doc/$tarball")
     while IFS= read -r picture; do
       expected+=("$doc/$picture")
     done < <(cd "$source" && find docs/screenshots -name '*.png')
@@ -142,6 +145,27 @@ case "$mode" in
         [ -z "$(key "$entry" Path)" ] || fail "$name: a working folder it does not need"
       fi
     done
+
+    # The installed README and the metainfo point home: the README starts the programs through
+    # the launcher, names the installed sources and says how to rebuild from the source tree,
+    # which holds the project's files under one folder.
+    readme=$installed/$doc/README.md
+    grep -qF "tar xzf $prefix/$doc/$tarball" "$readme" || fail "the README does not say how to unpack the tree"
+    for i in "${!names[@]}"; do
+      name=${names[$i]}
+      grep -qF "./run $name" "$readme" && fail "the installed README starts $name with ./run"
+      if [ -n "${captions[$i]}" ] && ! grep -qF "\`$prefix/$doc/$name/" "$readme"; then
+        fail "the installed README names no installed source of $name"
+      fi
+      tar tzf "$installed/$doc/$tarball" | grep -qx "eventdemos/$name/main.cpp" ||
+        fail "the source tree has no $name/main.cpp"
+    done
+    for file in CMakeLists.txt run programs forms/form.h desktop/install.cmake; do
+      tar tzf "$installed/$doc/$tarball" | grep -qx "eventdemos/$file" ||
+        fail "the source tree has no $file"
+    done
+    grep -qF "$prefix/$doc/$tarball" "$installed/share/metainfo/$metainfo" ||
+      fail "the metainfo does not say where the source tree is"
 
     report=$(LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic \
       "$installed/share/metainfo/$metainfo" 2>&1) ||

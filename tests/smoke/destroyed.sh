@@ -2,9 +2,10 @@
 # Starts a window program under the X display, waits for its window by exact title, then has
 # another client destroy that window outright (xdotool windowclose, not a close request) and
 # checks that the program ends as if the window had been closed: soon, with exit status 0.
-#   destroyed.sh XWIN PROGRAM "CAPTION"
+#   destroyed.sh XWIN PROGRAM CAPTION_FILE
+# CAPTION_FILE holds the window\'s exact caption, which the build reads from the program\'s unit.
 set -u
-xwin=$1 program=$2 caption=$3
+xwin=$1 program=$2 caption=$(cat "$3")
 
 [ -n "${DISPLAY:-}" ] || { echo "destroyed: no DISPLAY; run under Xvfb"; exit 2; }
 

@@ -5,9 +5,10 @@
 # mark in its environment, which whatever it starts inherits) and no file in its folders. With
 # the session bus, the program's accessibility bridge must have asked it for the accessibility
 # bus, as it does on a desktop.
-#   left_behind.sh XWIN PROGRAM "CAPTION"
+#   left_behind.sh XWIN PROGRAM CAPTION_FILE
+# CAPTION_FILE holds the window\'s exact caption, which the build reads from the program\'s unit.
 set -u
-xwin=$1 program=$2 caption=$3 name=$(basename "$2")
+xwin=$1 program=$2 caption=$(cat "$3") name=$(basename "$2")
 [ -n "${DISPLAY:-}" ] || { echo "left_behind: no DISPLAY; run under Xvfb"; exit 2; }
 
 scratch=$(mktemp -d)

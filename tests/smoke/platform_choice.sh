@@ -6,9 +6,9 @@
 # on Wayland. Where the window opens on Wayland, the client's own protocol trace (WAYLAND_DEBUG)
 # shows the window titled with its caption; where it opens on X11, the program never spoke to the
 # compositor.
-#   platform_choice.sh XWIN PROGRAM "CAPTION"
+#   platform_choice.sh XWIN PROGRAM CAPTION_FILE (the caption the build read from the unit)
 set -u
-xwin=$1 program=$2 caption=$3 name=$(basename "$2")
+xwin=$1 program=$2 caption=$(cat "$3") name=$(basename "$2")
 [ -n "${DISPLAY:-}" ] || { echo "platform_choice: no DISPLAY; run under Xvfb"; exit 2; }
 
 scratch=$(mktemp -d)

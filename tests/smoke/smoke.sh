@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts a window program under the X display, waits for its window by exact title, closes it
 # through the window manager protocol and checks that the program ends with exit status 0.
-#   smoke.sh XWIN PROGRAM "CAPTION" ["BOX TITLE"]
+#   smoke.sh XWIN PROGRAM CAPTION_FILE ["BOX TITLE"]
+# CAPTION_FILE holds the window\'s exact caption, which the build reads from the program\'s unit.
 # With a box title, a message box of that title must appear first and is dismissed.
 set -u
-xwin=$1 program=$2 caption=$3 box=${4:-}
+xwin=$1 program=$2 caption=$(cat "$3") box=${4:-}
 
 [ -n "${DISPLAY:-}" ] || { echo "smoke: no DISPLAY; run under Xvfb"; exit 2; }
 
