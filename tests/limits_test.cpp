@@ -386,6 +386,18 @@ TEST(Limits, CanvasCallsTakeTheWholeIntRangeAndRepaintWhatTheyChanged) {
        none, none},
       {"TextOut partly off the left", [](TCanvas& c) { c.TextOut(-4, 3, "Wj"); }, QRect(0, 3, 1, 1),
        QRect(0, 3, W, H - 3)},
+      {"TextOut in a font of height INT_MIN",
+       [](TCanvas& c) {
+         c.Font->Height = INT_MIN;
+         c.TextOut(2, 2, "Wj");
+       },
+       QRect(2, 2, 1, 1), QRect(2, 2, W - 2, H - 2)},
+      {"TextOut in a font of height INT_MAX",
+       [](TCanvas& c) {
+         c.Font->Height = INT_MAX;
+         c.TextOut(2, 2, "Wj");
+       },
+       QRect(2, 2, 1, 1), QRect(2, 2, W - 2, H - 2)},
       {"LineTo across the int range",
        [](TCanvas& c) {
          c.MoveTo(INT_MIN, INT_MIN);
@@ -405,6 +417,16 @@ TEST(Limits, CanvasCallsTakeTheWholeIntRangeAndRepaintWhatTheyChanged) {
        [&](TCanvas& c) {
          c.BrushCopy(Rect(INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX), picture, Rect(0, 0, 16, 16),
                      clWhite);
+       },
+       none, none},
+      {"BrushCopy at Bounds by INT_MAX",
+       [&](TCanvas& c) {
+         c.BrushCopy(Bounds(INT_MAX - 5, 0, INT_MAX, INT_MAX), picture,
+                     Bounds(INT_MIN, INT_MIN, INT_MAX, INT_MAX), clWhite);
+         EXPECT_EQ(Bounds(INT_MAX - 5, 0, INT_MAX, INT_MAX),
+                   Rect(INT_MAX - 5, 0, INT_MAX, INT_MAX));
+         EXPECT_EQ(Rect(INT_MIN, INT_MAX, INT_MAX, INT_MIN).Width(), INT_MAX);
+         EXPECT_EQ(Rect(INT_MIN, INT_MAX, INT_MAX, INT_MIN).Height(), INT_MIN);
        },
        none, none},
       {"BrushCopy from INT_MIN",
