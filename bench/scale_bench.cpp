@@ -1,14 +1,16 @@
 // Costs that could grow with what a user made, in process on the offscreen platform: a press on
-// the click-label window with many labels already there, and one tick of the ball game with a
-// full wall and with a single brick left.
+// the click-label window with many labels already there, one tick of the ball game with a full
+// wall and with a single brick left, and many labels made in one handler and freed in another.
 
 #include <QApplication>
 #include <QByteArray>
 #include <QTest>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include <forms/application.h>
 #include <forms/label.h>
@@ -79,6 +81,67 @@ void BallTick(benchmark::State& state) {
 }
 BENCHMARK(BallTick)->Arg(24)->Arg(1)->Repetitions(bench::Repetitions);
 
+// A form whose press makes as many labels as it is told, spread over its client area, and whose
+// next press frees them again, oldest first, as a learner's loop over Components(0) would.
+class TfMany final : public TForm {
+ public:
+  explicit TfMany(int count) : count_(count) {
+    SetBounds(0, 0, 696, 480);
+    Caption = "Many labels";
+    OnMouseDown = Handler(this, &TfMany::FormMouseDown);
+  }
+
+  void FormMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    if (ComponentCount() > 0) {
+      while (ComponentCount() > 0)
+        delete Components(0);
+      return;
+    }
+    for (int i = 0; i < count_; ++i) {
+      auto* label = new TLabel(this);
+      label->Parent = this;
+      label->Left = (i * 37) % 640;
+      label->Top = (i * 13) % 400;
+      label->Caption = std::to_string(i);
+    }
+  }
+
+ private:
+  const int count_;
+};
+
+// Many labels made by one press and freed by the next, each press with its release and the
+// repaint that follows: the two costs should grow with the number of labels, and no faster.
+void ManyLabels(benchmark::State& state) {
+  TfMany form(int(state.range(0)));
+  form.Show();
+  QWindow* window = WindowOf(&form);
+  if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("no window");
+  QApplication::processEvents();
+  const QPoint at(680, 440);
+  auto press = [&] {
+    const auto began = std::chrono::steady_clock::now();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  };
+  double made = 0, freed = 0;
+  for (auto _ : state) {
+    made += press();
+    if (form.ComponentCount() != state.range(0)) state.SkipWithError("the press made no labels");
+    freed += press();
+    if (form.ComponentCount() != 0) state.SkipWithError("the press freed no labels");
+  }
+  state.counters["make"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+  state.counters["free"] = benchmark::Counter(freed, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ManyLabels)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(bench::Repetitions);
+
 void Print(const bench::Medians& medians) {
   const double one = bench::Micros(medians["PressToLabel/1"]);
   const double thousand = bench::Micros(medians["PressToLabel/1000"]);
@@ -94,6 +157,21 @@ void Print(const bench::Medians& medians) {
       "   ball-game tick      24 bricks: %7.1f us   1 brick: %7.1f us   budget < 5000 us"
       " (a tenth of its 50 ms)  %s\n",
       full, single, bench::Mark(full > 0 && single > 0 && full < 5000 && single < 5000));
+  const auto& tenThousand = medians["ManyLabels/10000"];
+  const auto& hundredThousand = medians["ManyLabels/100000"];
+  const double makeSome = bench::Counter(tenThousand, "make") * 1e3;
+  const double freeSome = bench::Counter(tenThousand, "free") * 1e3;
+  const double makeMany = bench::Counter(hundredThousand, "make") * 1e3;
+  const double freeMany = bench::Counter(hundredThousand, "free") * 1e3;
+  std::printf(
+      "   many labels, made in one press and freed in the next\n"
+      "                       10000: make %7.1f ms  free %7.1f ms   100000: make %7.1f ms  free"
+      " %7.1f ms\n",
+      makeSome, freeSome, makeMany, freeMany);
+  // Ten times the labels should cost ten times as much, not a hundred.
+  const double growth = makeSome + freeSome > 0 ? (makeMany + freeMany) / (makeSome + freeSome) : 0;
+  std::printf("                       ratio 100000 / 10000 %5.1f   budget <= 15  %s\n", growth,
+              bench::Mark(growth > 0 && growth <= 15));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "forms/bitmap.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -12,14 +16,11 @@
 
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
+#include "forms/qt/limits.h"
 
 namespace forms {
 
 namespace {
-
-// What a bitmap file may claim, checked before any memory is taken for its pixels.
-constexpr qint64 MaxSide = 16384;
-constexpr qint64 MaxPixels = qint64(1) << 25;  // 128 MiB at 32 bits a pixel
 
 qint64 Unsigned(const QByteArray& bytes, int at, int size) {
   qint64 value = 0;
@@ -32,6 +33,8 @@ qint64 Unsigned(const QByteArray& bytes, int at, int size) {
 struct Header {
   qint64 width = 0, height = 0;
   bool compressed = false;
+  // The bytes from the start of the file to the end of its pixels.
+  qint64 size = 0;
 };
 
 // The header of a BMP file that describes a picture of a sane size whose pixels the file holds
@@ -55,9 +58,7 @@ std::optional<Header> WholeBitmap(const QByteArray& head, qint64 fileSize) {
     return std::nullopt;
   }
   height = std::abs(height);  // negative for a picture stored top row first
-  if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
-      width * height > MaxPixels)
-    return std::nullopt;
+  if (width <= 0 || height <= 0 || !qt::PictureLimit::Allows(width, height)) return std::nullopt;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
     return std::nullopt;
   if (offset < 14 + infoSize) return std::nullopt;
@@ -69,14 +70,31 @@ std::optional<Header> WholeBitmap(const QByteArray& head, qint64 fileSize) {
       break;
     case 1:  // run-length encoded, 8 or 4 bits: as long as the header says
     case 2:
-      if (imageSize == 0) return std::nullopt;
+      // Runs of one pixel take 2 bytes a pixel, and each row's end 2 more: a file that claims
+      // twice that much is no picture of this size, and is not read into memory.
+      if (imageSize == 0 || imageSize > 4 * (width * height + height + 1)) return std::nullopt;
       pixelBytes = imageSize;
       break;
     default:
       return std::nullopt;
   }
   if (offset + pixelBytes > fileSize) return std::nullopt;
-  return Header{width, height, compression == 1 || compression == 2};
+  return Header{width, height, compression == 1 || compression == 2, offset + pixelBytes};
+}
+
+// Opens the file by its name's bytes as they stand, which need not be UTF-8 (a name written
+// on another system): a QString could not hold them all. A regular file only: a folder or a
+// device is no picture, and a pipe would block.
+bool OpenRegularFile(const std::string& fileName, QFile& file) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -107,8 +125,12 @@ void TBitmap::SetHeight(int value) {
 }
 
 void TBitmap::Resize(int width, int height) {
-  data_->width = std::max(0, width);
-  data_->height = std::max(0, height);
+  width = std::max(0, width);
+  height = std::max(0, height);
+  // Refused now, rather than at the first drawing, which would make the pixels.
+  qt::PictureLimit::Require("Bitmap", width, height);
+  data_->width = width;
+  data_->height = height;
   // A blank bitmap stays blank, its pixels not yet made.
   if (!data_->image.isNull()) {
     const QImage before = std::exchange(data_->image, QImage());
@@ -118,14 +140,18 @@ void TBitmap::Resize(int width, int height) {
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
-  const QString name = qt::ToQString(fileName);
-  QFile file(name);
-  // A regular file only: a folder or a device is no picture, and opening a pipe could block.
-  if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
-    throw Exception("Cannot open file " + fileName);
+  QFile file;
+  if (!OpenRegularFile(fileName, file)) throw Exception("Cannot open file " + fileName);
   const std::optional<Header> header = WholeBitmap(file.peek(54), file.size());
   if (!header) throw Exception("Bitmap image is not valid");
-  QImageReader reader(&file, "bmp");
+  // Read at once, so that what is decoded is what was checked: a file cut short meanwhile
+  // gives fewer bytes than its header promised.
+  const QByteArray bytes = file.read(header->size);
+  if (bytes.size() < header->size) throw Exception("Bitmap image is not valid");
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
   reader.setAutoDetectImageFormat(false);
   // The runs of a compressed picture need not cover it (an early end, a jump past the edge),
   // and Qt's reader leaves the pixels they skip as it found them. So it reads into a picture of

@@ -22,13 +22,15 @@ class TBitmap : public TComponent {
   explicit TBitmap(TComponent* Owner = nullptr);
   ~TBitmap() override;
 
+  // At most 16384 a side and 33554432 pixels in all, as for a form or a control: a larger size
+  // raises "Bitmap of W x H pixels is too large: ..." and the bitmap stays as it was.
   Property<int, TBitmap> Width{this, &TBitmap::GetWidth, &TBitmap::SetWidth};
   Property<int, TBitmap> Height{this, &TBitmap::GetHeight, &TBitmap::SetHeight};
   const std::unique_ptr<TCanvas> Canvas;
 
-  // Reads a BMP file; raises "Cannot open file NAME" for one that cannot be opened and "Bitmap
-  // image is not valid" for one that is no whole bitmap of a sane size. On failure the picture
-  // stays as it was.
+  // Reads a BMP file, its name taken byte for byte, UTF-8 or not; raises "Cannot open file
+  // NAME" for one that cannot be opened and "Bitmap image is not valid" for one that is no
+  // whole bitmap of a sane size. On failure the picture stays as it was.
   void LoadFromFile(const std::string& FileName);
 
  private:

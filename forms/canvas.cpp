@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "forms/bitmap.h"
@@ -137,57 +138,90 @@ void WithPainter(qt::CanvasData& data, Paint paint) {
 
 }  // namespace
 
-void TCanvas::FillRect(const TRect& rect) {
-  const QRect r = qt::ToQRect(rect);
-  WithPainter(*data_, [&](QPainter& p) { p.fillRect(r, qt::ToQColor(Brush->Color)); });
-  data_->Changed(r);
-}
-
 namespace {
 
-// The part of `area` where drawing on the canvas can show: within the bitmap, or within the
-// painter's clip (a list row's painter is clipped to the row).
-QRect Visible(const qt::CanvasData& data, const QRect& area) {
-  if (data.painter)
-    return data.painter->hasClipping() ? area & data.painter->clipBoundingRect().toAlignedRect()
-                                       : area;
-  if (data.bitmap) return area & QRect(0, 0, data.bitmap->width, data.bitmap->height);
+// A rectangle in 64 bits, so that the corners a program gives, anywhere in the int range, and
+// the shifts between them never overflow: what is drawn is cut to what shows before it is
+// made a QRect.
+struct Area {
+  long long left = 0, top = 0, right = 0, bottom = 0;
+
+  // The area between the corners, whichever way round they are given.
+  static Area Between(const TRect& r) {
+    return {std::min<long long>(r.Left, r.Right), std::min<long long>(r.Top, r.Bottom),
+            std::max<long long>(r.Left, r.Right), std::max<long long>(r.Top, r.Bottom)};
+  }
+  static Area Of(const QRect& r) {
+    return {r.left(), r.top(), r.left() + (long long)r.width(), r.top() + (long long)r.height()};
+  }
+
+  Area operator&(const Area& o) const {
+    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+            std::min(bottom, o.bottom)};
+  }
+  Area Shifted(long long dx, long long dy) const {
+    return {left + dx, top + dy, right + dx, bottom + dy};
+  }
+  bool Empty() const { return left >= right || top >= bottom; }
+  // Only for an area cut to what shows, which lies within int range.
+  QRect ToQRect() const {
+    if (Empty()) return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+  }
+};
+
+// Where drawing on the canvas can show: within the bitmap, or within the painter's clip (a list
+// row's painter is clipped to the row), else its device.
+Area Visible(const qt::CanvasData& data) {
+  if (QPainter* painter = data.painter) {
+    if (painter->hasClipping()) return Area::Of(painter->clipBoundingRect().toAlignedRect());
+    return Area{0, 0, painter->device()->width(), painter->device()->height()};
+  }
+  if (data.bitmap) return Area{0, 0, data.bitmap->width, data.bitmap->height};
   return {};
 }
 
 }  // namespace
 
+void TCanvas::FillRect(const TRect& rect) {
+  const QRect r = (Area::Between(rect) & Visible(*data_)).ToQRect();
+  if (r.isEmpty()) return;
+  WithPainter(*data_, [&](QPainter& p) { p.fillRect(r, qt::ToQColor(Brush->Color)); });
+  data_->Changed(r);
+}
+
 void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
   if (!bitmap) return;
   const qt::BitmapData& from = qt::BitmapData::Of(*bitmap);
-  const QRect wanted = qt::ToQRect(source);
+  const Area wanted = Area::Between(source);
   // Unscaled: each source pixel lands as far from Dest's corner as it lies from Source's. Only
   // what lands inside Dest and shows on the canvas is copied, so that a large picture costs
   // what is seen of it.
-  const QRect target = qt::ToQRect(dest);
-  const QPoint shift = target.topLeft() - wanted.topLeft();
-  const QRect shown =
-      Visible(*data_, target & (wanted & QRect(0, 0, from.width, from.height)).translated(shift));
+  const Area target = Area::Between(dest);
+  const long long dx = target.left - wanted.left, dy = target.top - wanted.top;
+  const Area picture{0, 0, from.width, from.height};
+  const QRect shown = (target & (wanted & picture).Shifted(dx, dy) & Visible(*data_)).ToQRect();
   if (shown.isEmpty()) return;
-  QImage picture;
+  QImage pixels;
   if (from.image.isNull()) {
     // A picture not yet drawn on is white, and has no pixels to copy.
-    picture = QImage(shown.size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    pixels = QImage(shown.size(), QImage::Format_RGB32);
+    pixels.fill(Qt::white);
   } else {
-    picture = from.image.copy(shown.translated(-shift)).convertToFormat(QImage::Format_RGB32);
+    pixels = from.image.copy(Area::Of(shown).Shifted(-dx, -dy).ToQRect())
+                 .convertToFormat(QImage::Format_RGB32);
   }
   const QRgb match = qt::ToQColor(color).rgb() & 0xFFFFFF;
   const QRgb to = qt::ToQColor(Brush->Color).rgb();
-  for (int y = 0; y < picture.height(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < picture.width(); ++x)
+  for (int y = 0; y < pixels.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    for (int x = 0; x < pixels.width(); ++x)
       if ((line[x] & 0xFFFFFF) == match) line[x] = to;
   }
   WithPainter(*data_, [&](QPainter& p) {
     // On a high-density screen a picture grows by whole pixels, as the image control's does.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(shown.topLeft(), picture);
+    p.drawImage(shown.topLeft(), pixels);
   });
   data_->Changed(shown);
 }
@@ -196,14 +230,19 @@ void TCanvas::TextOut(int X, int Y, const std::string& text) {
   const QString s = qt::ToQString(text);
   const QFont font = qt::ToQFont(*Font);
   const QFontMetrics metrics(font);
-  const QRect box(X, Y, metrics.horizontalAdvance(s), metrics.height());
+  const long long right = (long long)X + metrics.horizontalAdvance(s);
+  // The pen rests after the text, as far as an int reaches.
+  penPos_ = {int(std::min<long long>(right, INT_MAX)), Y};
+  const QRect box =
+      (Area{X, Y, right, (long long)Y + metrics.height()} & Visible(*data_)).ToQRect();
+  if (box.isEmpty()) return;
   WithPainter(*data_, [&](QPainter& p) {
     p.setFont(font);
     p.fillRect(box, qt::ToQColor(Brush->Color));
     p.setPen(qt::ToQColor(Font->Color));
-    p.drawText(X, Y + metrics.ascent(), s);
+    // Some of the box shows, so its corner lies within reach of the visible area.
+    p.drawText(QPointF(X, Y + double(metrics.ascent())), s);
   });
-  penPos_ = {box.right() + 1, Y};
   data_->Changed(box);
 }
 

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <limits>
+
 #include "forms/qt/convert.h"
 
 namespace forms {
@@ -37,9 +40,10 @@ QFont DefaultFont() {
 
 QFont ToQFont(const TFont& font) {
   QFont f(ToQString(font.Name));
-  const int height = font.Height;
+  const long long height = font.Height;
   // A cell height includes the internal leading, about a fifth of it in these fonts.
-  f.setPixelSize(height < 0 ? -height : std::max(1, height * 4 / 5));
+  f.setPixelSize(int(std::min<long long>(height < 0 ? -height : std::max(1LL, height * 4 / 5),
+                                         std::numeric_limits<int>::max())));
   return f;
 }
 

@@ -1,7 +1,5 @@
 #include "forms/component.h"
 
-#include <algorithm>
-
 #include "forms/qt/event_log.h"
 
 namespace forms {
@@ -16,7 +14,7 @@ TComponent::TComponent(TComponent* owner)
 TComponent::~TComponent() {
   destroying_ = true;
   DestroyComponents();
-  if (Owner && !Owner->destroying_) std::erase(Owner->components_, this);
+  if (Owner && !Owner->destroying_) Owner->components_.erase(this);
 }
 
 bool TComponent::Destroying() const {

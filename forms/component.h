@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/ordered_list.h"
 #include "forms/types.h"
 
 namespace forms {
@@ -51,7 +52,7 @@ class TComponent : public TObject {
  private:
   friend class qt::EventLog;
 
-  std::vector<TComponent*> components_;
+  OrderedList<TComponent> components_;
   // The component's place among its owner's components when it was made.
   const int creationIndex_;
   int created_ = 0;

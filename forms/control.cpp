@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/qt/convert.h"
+#include "forms/qt/limits.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/router.h"
 
@@ -49,16 +50,24 @@ int TControl::GetHeight() const {
   return peer_->Bounds().height();
 }
 void TControl::SetLeft(int value) {
-  Place(this, [value](QRect& r) { r.moveLeft(value); });
+  Place(this, [value](QRect& r) { r.moveLeft(qt::Coordinate(value)); });
 }
 void TControl::SetTop(int value) {
-  Place(this, [value](QRect& r) { r.moveTop(value); });
+  Place(this, [value](QRect& r) { r.moveTop(qt::Coordinate(value)); });
 }
+// A control is painted at its size, by a style into a picture of that size for a button: it is
+// held to the picture limit.
 void TControl::SetWidth(int value) {
-  Place(this, [value](QRect& r) { r.setWidth(std::max(0, value)); });
+  Place(this, [value](QRect& r) {
+    qt::PictureLimit::Require("Control", std::max(0, value), r.height());
+    r.setWidth(std::max(0, value));
+  });
 }
 void TControl::SetHeight(int value) {
-  Place(this, [value](QRect& r) { r.setHeight(std::max(0, value)); });
+  Place(this, [value](QRect& r) {
+    qt::PictureLimit::Require("Control", r.width(), std::max(0, value));
+    r.setHeight(std::max(0, value));
+  });
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -227,13 +236,16 @@ void TWinControl::UpdateTabOrder() {
 void TWinControl::Insert(TControl* control) {
   controls_.push_back(control);
   if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+    // Last in tab order: linked after the one before it, the rest of the chain as it is.
+    if (!tabList_.empty())
+      QWidget::setTabOrder(WidgetPeer::Of(*tabList_.back()).widget,
+                           WidgetPeer::Of(*windowed).widget);
     tabList_.push_back(windowed);
-    UpdateTabOrder();
   }
 }
 
 void TWinControl::Remove(TControl* control) {
-  std::erase(controls_, control);
+  controls_.erase(control);
   std::erase(tabList_, control);
 }
 

@@ -7,6 +7,7 @@
 #include "forms/colors.h"
 #include "forms/component.h"
 #include "forms/font.h"
+#include "forms/ordered_list.h"
 #include "forms/property.h"
 
 namespace forms {
@@ -154,7 +155,7 @@ class TWinControl : public TControl {
   void Insert(TControl* control);
   void Remove(TControl* control);
 
-  std::vector<TControl*> controls_;
+  OrderedList<TControl> controls_;
   std::vector<TWinControl*> tabList_;
 };
 

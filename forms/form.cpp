@@ -12,6 +12,7 @@
 
 #include "forms/qt/convert.h"
 #include "forms/qt/form_widget.h"
+#include "forms/qt/limits.h"
 
 namespace forms {
 
@@ -81,6 +82,16 @@ QPoint OnScreen(const QRect& frame) {
           fit(frame.y(), frame.height(), area.y(), area.height())};
 }
 
+// Gives the form the outer size, its client area never less than nothing. The window's pixels
+// are a picture of the form's size, so the picture limit holds for it.
+void Resize(const TForm* form, long long width, long long height) {
+  width = std::max<long long>(width, TForm::FrameLeft + TForm::FrameRight);
+  height = std::max<long long>(height, TForm::FrameTop + TForm::FrameBottom);
+  qt::PictureLimit::Require("Window", width, height);
+  Window(form).resize(int(width) - TForm::FrameLeft - TForm::FrameRight,
+                      int(height) - TForm::FrameTop - TForm::FrameBottom);
+}
+
 }  // namespace
 
 TForm::TForm() : TWinControl(nullptr) {
@@ -128,40 +139,38 @@ int TForm::GetLeft() const {
   return Window(this).x();
 }
 void TForm::SetLeft(int value) {
-  Window(this).move(value, Top);
+  Window(this).move(qt::Coordinate(value), Top);
 }
 int TForm::GetTop() const {
   return Window(this).y();
 }
 void TForm::SetTop(int value) {
-  Window(this).move(Left, value);
+  Window(this).move(Left, qt::Coordinate(value));
 }
 int TForm::GetWidth() const {
   return ClientWidth + FrameLeft + FrameRight;
 }
 void TForm::SetWidth(int value) {
-  ClientWidth = value - FrameLeft - FrameRight;
+  Resize(this, value, Height);
 }
 int TForm::GetHeight() const {
   return ClientHeight + FrameTop + FrameBottom;
 }
 void TForm::SetHeight(int value) {
-  ClientHeight = value - FrameTop - FrameBottom;
+  Resize(this, Width, value);
 }
 
 int TForm::GetClientWidth() const {
   return Window(this).width();
 }
 void TForm::SetClientWidth(int value) {
-  QWidget* w = &Window(this);
-  w->resize(std::max(0, value), w->height());
+  Resize(this, value + (long long)FrameLeft + FrameRight, Height);
 }
 int TForm::GetClientHeight() const {
   return Window(this).height();
 }
 void TForm::SetClientHeight(int value) {
-  QWidget* w = &Window(this);
-  w->resize(w->width(), std::max(0, value));
+  Resize(this, Width, value + (long long)FrameTop + FrameBottom);
 }
 
 }  // namespace forms

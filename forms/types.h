@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,13 +23,18 @@ struct TPoint {
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// Sizes and far corners worked out from coordinates stop at the ends of the int range.
 struct TRect {
   int Left = 0;
   int Top = 0;
   int Right = 0;
   int Bottom = 0;
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
+  int Width() const {
+    return int(std::clamp<long long>((long long)Right - Left, INT_MIN, INT_MAX));
+  }
+  int Height() const {
+    return int(std::clamp<long long>((long long)Bottom - Top, INT_MIN, INT_MAX));
+  }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
@@ -38,7 +45,8 @@ inline TRect Rect(int left, int top, int right, int bottom) {
   return {left, top, right, bottom};
 }
 inline TRect Bounds(int left, int top, int width, int height) {
-  return {left, top, left + width, top + height};
+  return {left, top, int(std::clamp<long long>((long long)left + width, INT_MIN, INT_MAX)),
+          int(std::clamp<long long>((long long)top + height, INT_MIN, INT_MAX))};
 }
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

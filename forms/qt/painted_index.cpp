@@ -15,12 +15,12 @@ void PaintedIndex::Insert(PaintedPeer* control) {
 void PaintedIndex::Moved(PaintedPeer* control) {
   Unindex(control);
   control->indexed = PaintedPeer::Indexed::Pending;
-  pending_.push_back(control);
+  pending_.insert(control);
 }
 
 void PaintedIndex::Remove(PaintedPeer* control) {
   Unindex(control);
-  std::erase(all_, control);
+  all_.erase(control);
 }
 
 void PaintedIndex::Unindex(PaintedPeer* control) {
@@ -28,10 +28,10 @@ void PaintedIndex::Unindex(PaintedPeer* control) {
     case PaintedPeer::Indexed::No:
       return;
     case PaintedPeer::Indexed::Pending:
-      std::erase(pending_, control);
+      pending_.erase(control);
       break;
     case PaintedPeer::Indexed::Large:
-      std::erase(large_, control);
+      large_.erase(control);
       break;
     case PaintedPeer::Indexed::InCells: {
       const QRect cells = Cells(control->indexedBounds);
@@ -39,7 +39,7 @@ void PaintedIndex::Unindex(PaintedPeer* control) {
         for (int cx = cells.left(); cx <= cells.right(); ++cx) {
           const auto cell = cells_.find(Key(cx, cy));
           if (cell == cells_.end()) continue;
-          std::erase(cell->second, control);
+          cell->second.erase(control);
           if (cell->second.empty()) cells_.erase(cell);
         }
       break;
@@ -58,12 +58,12 @@ void PaintedIndex::Flush() {
       control->indexedBounds = QRect();
     } else if (qint64(cells.width()) * cells.height() > MostCells) {
       control->indexed = PaintedPeer::Indexed::Large;
-      large_.push_back(control);
+      large_.insert(control);
     } else {
       control->indexed = PaintedPeer::Indexed::InCells;
       for (int cy = cells.top(); cy <= cells.bottom(); ++cy)
         for (int cx = cells.left(); cx <= cells.right(); ++cx)
-          cells_[Key(cx, cy)].push_back(control);
+          cells_[Key(cx, cy)].insert(control);
     }
   }
   pending_.clear();
@@ -72,9 +72,9 @@ void PaintedIndex::Flush() {
 std::vector<PaintedPeer*> PaintedIndex::Near(const QRect& area) {
   if (area.isEmpty()) return {};
   const QRect cells = Cells(area);
-  if (qint64(cells.width()) * cells.height() > MostCells) return all_;
+  if (qint64(cells.width()) * cells.height() > MostCells) return All();
   Flush();
-  std::vector<PaintedPeer*> found = large_;
+  std::vector<PaintedPeer*> found(large_.begin(), large_.end());
   for (int cy = cells.top(); cy <= cells.bottom(); ++cy)
     for (int cx = cells.left(); cx <= cells.right(); ++cx)
       if (const auto cell = cells_.find(Key(cx, cy)); cell != cells_.end())

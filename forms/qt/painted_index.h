@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#include "forms/ordered_list.h"
 
 namespace forms::qt {
 
@@ -12,7 +15,9 @@ class PaintedPeer;
 
 // A parent's painted controls in creation order, found by place in square cells of its client
 // area, so that a press or a small repaint looks only at the controls near it, however many
-// the parent holds.
+// the parent holds. Each control comes and goes in constant time (the cells keep no order:
+// what is found is put in creation order), so that a hundred thousand of them are made and
+// freed in time in proportion to their number.
 class PaintedIndex {
  public:
   // A control new to the parent paints above the ones before it.
@@ -22,7 +27,7 @@ class PaintedIndex {
   void Remove(PaintedPeer* control);
 
   // Every control, in creation order.
-  const std::vector<PaintedPeer*>& All() const { return all_; }
+  const std::vector<PaintedPeer*>& All() { return all_.Items(); }
   // The controls whose bounds may meet the area, in creation order: those of the cells it
   // touches, or all of them for an area so wide that looking at each costs less.
   std::vector<PaintedPeer*> Near(const QRect& area);
@@ -41,11 +46,11 @@ class PaintedIndex {
   void Unindex(PaintedPeer* control);
   void Flush();
 
-  std::vector<PaintedPeer*> all_;
-  std::unordered_map<std::uint64_t, std::vector<PaintedPeer*>> cells_;
+  OrderedList<PaintedPeer> all_;
+  std::unordered_map<std::uint64_t, std::unordered_set<PaintedPeer*>> cells_;
   // Controls too large for cells, looked at always.
-  std::vector<PaintedPeer*> large_;
-  std::vector<PaintedPeer*> pending_;
+  std::unordered_set<PaintedPeer*> large_;
+  std::unordered_set<PaintedPeer*> pending_;
   std::uint64_t next_ = 0;
 };
 
