@@ -21,6 +21,8 @@
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/platform.h"
+#include "forms/qt/runtime_folder.h"
+#include "forms/qt/standard_streams.h"
 
 namespace forms {
 
@@ -134,6 +136,8 @@ const char* PlatformToPrefer(int argc, char** argv) {
 }
 
 struct ApplicationData {
+  // The arguments Qt was given, which must outlive it.
+  CommandLine commandLine;
   std::unique_ptr<QApplication> app;
 };
 
@@ -161,16 +165,22 @@ void ShowMessage(const std::string& text) {
 
 Application::Application(int& argc, char** argv, const TProgramInfo& about)
     : data_(std::make_unique<qt::ApplicationData>()) {
-  const auto events = qt::ReadCommandLine(about, argc, argv);
+  qt::OpenStandardStreams();
+  data_->commandLine = qt::ReadCommandLine(about, argc, argv);
+  const auto& events = data_->commandLine.events;
+  int& qtArgc = data_->commandLine.QtArgc();
+  char** qtArgv = data_->commandLine.QtArgv();
   StartUpWatch watch;
   watch.program = QFileInfo(qt::ToQString(argc > 0 ? argv[0] : "")).fileName().toStdString();
   startUpWatch = &watch;
   watch.previous = qInstallMessageHandler(StartUpMessages);
   // On Wayland a program cannot place its windows: where XWayland is there too, the windows
   // open through it, at their designed places.
-  if (const char* platform = qt::PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
+  if (const char* platform = qt::PlatformToPrefer(qtArgc, qtArgv))
+    qputenv("QT_QPA_PLATFORM", platform);
   KeepFromLaunchingASessionBus();
-  data_->app = std::make_unique<QApplication>(argc, argv);
+  const qt::RuntimeFolder runtimeFolder;
+  data_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
   qInstallMessageHandler(watch.previous);
   startUpWatch = nullptr;
   // A child of the application, which the components made from now on find.
@@ -218,6 +228,7 @@ void Application::Add(std::unique_ptr<TForm> form) {
 
 int Application::Run() {
   if (!mainForm_) return 1;
+  if (!qt::EventNamesFound(*mainForm_)) return 2;
   mainForm_->Show();
   return QApplication::exec();
 }

@@ -55,12 +55,14 @@ const char* PlatformToPrefer(int argc, char** argv);
 // layer's dispatch, whether the timer is running or not.
 void Tick(forms::TTimer* timer);
 
-// The event log while in scope, as --events gives it, or with `all` --events=all: its lines
-// without their time, the indentation kept. The forms made meanwhile log their events, so it is
-// made before the form and outlives it.
+// The event log while in scope, as --events gives it, or with `all` --events=all, or with names
+// as --events=NAMES, written to a pipe as to a reader that keeps up: its lines without their
+// time, the indentation kept. The forms made meanwhile log their events, so it is made before
+// the form and outlives it.
 class EventLog {
  public:
   explicit EventLog(bool all = false);
+  explicit EventLog(const std::string& names);
   ~EventLog();
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
@@ -69,7 +71,8 @@ class EventLog {
   std::vector<std::string> Take();
 
  private:
-  std::vector<std::string> lines_;
+  int pipe_[2] = {-1, -1};
+  std::string partial_;
   std::unique_ptr<forms::qt::EventLog> log_;
 };
 
