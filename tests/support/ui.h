@@ -63,12 +63,23 @@ class EventLog {
  public:
   explicit EventLog(bool all = false);
   explicit EventLog(const std::string& names);
+  explicit EventLog(const char* names);
   ~EventLog();
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 
   // The lines logged since the last call.
   std::vector<std::string> Take();
+  // The same after the reader has been behind: what the log still holds, as the event loop
+  // writes it on.
+  std::vector<std::string> CatchUp();
+  // Makes the pipe as small as a pipe gets, so that a reader that stops reading falls behind
+  // after a page of lines.
+  void ShrinkPipe();
+  // The reader goes away.
+  void CloseReader();
+  // The component names given that name no component of the form's, nor a class.
+  std::vector<std::string> NamesNotFound(const forms::TComponent* form) const;
 
  private:
   int pipe_[2] = {-1, -1};
