@@ -75,8 +75,8 @@ Qt's own options are taken as Qt takes them, the value after a space or an equal
 -visual ID, -testability, -widgetcount, -dograb, -nograb. The programs keep their own look
 and icon: -style and -icon are refused.
 
-Exit status: 0 when the window closes, 1 when no window can open (no display), 2 for a bad
-option.
+Exit status: 0 when the window closes, 1 when no window can open (no display),
+2 for a bad option.
 )";
   return text;
 }
@@ -127,7 +127,9 @@ std::string Nearest(const std::string& name, const std::vector<std::string>& can
   std::string nearest;
   std::size_t best = within + 1;
   for (const std::string& candidate : candidates)
-    if (const std::size_t d = Distance(name, candidate); d < best) {
+    if (const std::size_t d =
+            Distance(name, std::string_view(candidate).substr(candidate.find_first_not_of('-')));
+        d < best) {
       best = d;
       nearest = candidate;
     }
@@ -139,10 +141,12 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
       QFileInfo(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()).fileName();
   CommandLine line;
   line.qtArguments.push_back(argc > 0 ? argv[0] : "");
-  std::vector<std::string> names{"events", "help", "version"};
+  // The options as they are written: the layer's own with two dashes, Qt's with one.
+  std::vector<std::string> names{"--events", "--help", "--version"};
   for (const QtOption& option : QtOptions)
-    names.push_back(option.name);
-  names.insert(names.end(), std::begin(OwnLook), std::end(OwnLook));
+    names.push_back(std::string("-") + option.name);
+  for (const char* name : OwnLook)
+    names.push_back(std::string("-") + name);
 
   bool help = false, version = false, optionsEnd = false;
   for (int i = 1; i < argc; ++i) {
@@ -206,7 +210,7 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
     } else {
       std::string text = "Unknown option '" + name + "'.";
       if (const std::string nearest = Nearest(name, names); !nearest.empty())
-        text += " Did you mean '" + std::string(nearest.size() > 1 ? "--" : "-") + nearest + "'?";
+        text += " Did you mean '" + nearest + "'?";
       Refuse(program, about, text);
     }
   }

@@ -37,7 +37,8 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv);
 // standard error with the names there are, and the program is to end with status 2.
 bool EventNamesFound(const TComponent& form);
 
-// The candidate nearest to a misspelt name, within a letter or two; none if none is that near.
+// The candidate nearest to a misspelt name, within a letter or two, the dashes before a
+// candidate aside; none if none is that near.
 std::string Nearest(const std::string& name, const std::vector<std::string>& candidates);
 
 }  // namespace forms::qt

@@ -26,7 +26,7 @@ namespace {
 const char* const LogName = "forms::qt::EventLog";
 
 // What waits for a slow reader beyond what its pipe holds; lines past it are dropped and counted.
-constexpr std::size_t WaitingLimit = 64 * 1024;
+constexpr std::size_t WaitingLimit = 16 * 1024;
 // How long the log waits at the end for a reader that is behind.
 constexpr int ExitWaitMs = 500;
 
@@ -225,7 +225,10 @@ void EventLog::Flush(int waitMs) {
       waiting_.erase(0, std::size_t(written));
       // With all that waited written, the lines that did not fit are reported where they were.
       if (waiting_.empty()) TakeDropped();
-    } else if (errno != EINTR && errno != EAGAIN) {
+    } else if (errno == EAGAIN) {
+      // A descriptor that another program made non-blocking: the rest when it is writable.
+      break;
+    } else if (errno != EINTR) {
       // The reader has gone, or the output takes nothing more: the log stops.
       stopped_ = true;
       waiting_.clear();
