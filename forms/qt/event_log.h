@@ -10,7 +10,6 @@
 #include <QtGlobal>
 
 #include <exception>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,8 +59,8 @@ class EventLog : public QObject {
   // A delivery: the handler's name, none for a handler not bound by name, or no handler.
   void Delivered(const TComponent& component, const char* event, bool handled, const char* handler,
                  const std::string& arguments);
-  // While a shown handler runs, what it causes is indented under its line, up to the next
-  // line of its own cause.
+  // While a handler whose line was written runs, the lines of what it causes are indented
+  // under that line.
   class Cause {
    public:
     explicit Cause(EventLog* log) : log_(log) {
