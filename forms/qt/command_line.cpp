@@ -76,7 +76,7 @@ Qt's own options are taken as Qt takes them, the value after a space or an equal
 and icon: -style and -icon are refused.
 
 Exit status: 0 when the window closes, 1 when no window can open (no display),
-2 for a bad option.
+2 for a bad option or a name that --events does not know.
 )";
   return text;
 }
