@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <cxxabi.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -34,6 +35,18 @@ constexpr int ExitWaitMs = 500;
 // are chosen.
 const char* const LayerClasses[] = {"TButton",  "TEdit",  "TForm",        "TImage", "TLabel",
                                     "TListBox", "TPanel", "TSpeedButton", "TShape", "TTimer"};
+
+// The same pipe or terminal as the descriptor, opened anew so that writing to it never blocks
+// without changing how the descriptor that others share writes; the descriptor itself for
+// anything else, and where it cannot be opened anew.
+int OpenNonBlocking(int descriptor) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)))
+    return descriptor;
+  const std::string path = "/proc/self/fd/" + std::to_string(descriptor);
+  const int opened = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  return opened >= 0 ? opened : descriptor;
+}
 
 // A count with its thousands apart: 1 287.
 std::string Grouped(long long count) {
@@ -93,10 +106,13 @@ EventLog::EventLog(Selection selection, int descriptor)
     : QObject(QCoreApplication::instance()),
       selection_(std::move(selection)),
       filtered_(!selection_.components.empty() || !selection_.events.empty()),
-      descriptor_(descriptor) {
+      descriptor_(OpenNonBlocking(descriptor)),
+      ownDescriptor_(descriptor_ != descriptor) {
   setObjectName(LogName);
+  // A regular file takes every write at once; what else could not be opened without blocking
+  // is asked before each write.
   struct stat status;
-  if (fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) mayWait_ = false;
+  askFirst_ = !ownDescriptor_ && !(fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode));
   writable_ = new QSocketNotifier(descriptor_, QSocketNotifier::Write, this);
   writable_->setEnabled(false);
   connect(writable_, &QSocketNotifier::activated, this, [this] { Flush(); });
@@ -110,6 +126,7 @@ EventLog::~EventLog() {
   qInstallMessageHandler(previousHandler_);
   // What the reader has not yet taken goes if it takes it soon; the program is ending.
   Flush(ExitWaitMs);
+  if (ownDescriptor_) close(descriptor_);
 }
 
 EventLog* EventLog::Find() {
@@ -212,7 +229,7 @@ void EventLog::TakeDropped() {
 void EventLog::Flush(int waitMs) {
   const QDeadlineTimer deadline(waitMs);
   while (!stopped_ && !waiting_.empty()) {
-    if (mayWait_) {
+    if (askFirst_ || waitMs > 0) {
       pollfd ready{descriptor_, POLLOUT, 0};
       const int polled = poll(&ready, 1, int(deadline.remainingTime()));
       if (polled == 0) break;
@@ -226,7 +243,7 @@ void EventLog::Flush(int waitMs) {
       // With all that waited written, the lines that did not fit are reported where they were.
       if (waiting_.empty()) TakeDropped();
     } else if (errno == EAGAIN) {
-      // A descriptor that another program made non-blocking: the rest when it is writable.
+      // The rest once the reader has taken some.
       break;
     } else if (errno != EINTR) {
       // The reader has gone, or the output takes nothing more: the log stops.

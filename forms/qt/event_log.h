@@ -107,9 +107,10 @@ class EventLog : public QObject {
 
   const Selection selection_;
   const bool filtered_;
+  // The log's own descriptor for the output, where it could open one that never blocks.
   const int descriptor_;
-  // A regular file takes every write at once; anything else may make a writer wait.
-  bool mayWait_ = true;
+  const bool ownDescriptor_;
+  bool askFirst_ = false;
   bool stopped_ = false;
   std::string waiting_;
   long long dropped_ = 0;
