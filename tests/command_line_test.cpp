@@ -230,7 +230,7 @@ TEST(QtOptions, TakeTheirValueAfterAnEqualsSignToo) {
   for (const char* platform : {"-platform=bogus", "--platform=bogus"}) {
     const Outcome run = Start("blankform", {platform});
     EXPECT_EQ(run.status, 1) << platform;
-    EXPECT_NE(run.err.find("the platform \"bogus\" could not be loaded"), std::string::npos)
+    EXPECT_NE(run.err.find("cannot open a window: the platform \"bogus\""), std::string::npos)
         << platform << ": " << run.err;
   }
 }
