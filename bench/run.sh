@@ -126,17 +126,20 @@ for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
 
 echo
 echo "6. Event log: one event's cost in process, offscreen, without the option, with --events and"
-echo "   with --events=all, the log written to /dev/null; median of 5 runs, no budget"
+echo "   with --events=all, the log written to /dev/null, and with --events read through a pipe by"
+echo "   a reader that keeps up; median of 5 runs, no budget"
 none=$("$bench/event_log_bench" 2>/dev/null)
 handled=$("$bench/event_log_bench" --events 2>/dev/null)
 all=$("$bench/event_log_bench" --events=all 2>/dev/null)
-echo "   event                        no option      --events          --events=all"
+piped=$("$bench/event_log_bench" --events 2> >(cat >/dev/null))
+echo "   event                        no option      --events          --events=all      --events | cat"
 # Each event logs one line with --events and two with --events=all.
-awk -v none="$none" -v handled="$handled" -v all="$all" 'BEGIN {
-  split(none, n, " "); split(handled, h, " "); split(all, a, " ")
+awk -v none="$none" -v handled="$handled" -v all="$all" -v piped="$piped" 'BEGIN {
+  split(none, n, " "); split(handled, h, " "); split(all, a, " "); split(piped, p, " ")
   name[1] = "echo: source text change"; name[2] = "click labels: press"
   for (i = 1; i <= 2; ++i)
-    printf "   %-26s %7.2f us   %7.2f us (1 line)  %7.2f us (2 lines)\n", name[i], n[i], h[i], a[i]
+    printf "   %-26s %7.2f us   %7.2f us (1 line)  %7.2f us (2 lines)  %7.2f us (1 line)\n",
+           name[i], n[i], h[i], a[i], p[i]
   printf "   one logged line: %.2f us (--events less no option, on the text change)\n", h[1] - n[1]
 }'
 

@@ -40,6 +40,15 @@ int main(int argc, char* argv[]) {
       help = true;
     } else if (!std::strcmp(argument, "--version") || !std::strcmp(argument, "-v")) {
       version = true;
+    } else if (const char* name = argument + std::strspn(argument, "-");
+               name != argument &&
+               (!std::strcmp(name, "events") || !std::strncmp(name, "events=", 7))) {
+      std::fputs(
+          "calc: The event log (--events) belongs to the window programs: calc has no events "
+          "to show.\n\n",
+          stderr);
+      Usage(stderr);
+      return 2;
     } else {
       if (argument[0] == '-')
         std::fprintf(stderr, "calc: Unknown option '%s'.\n\n",

@@ -17,6 +17,8 @@
 #include "forms/qt/form_widget.h"
 #include "forms/qt/language_and_look.h"
 #include "forms/qt/platform.h"
+#include "forms/qt/runtime_folder.h"
+#include "forms/qt/standard_streams.h"
 
 namespace forms {
 
@@ -67,6 +69,8 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
 namespace qt {
 
 struct ApplicationData {
+  // The arguments Qt was given, which must outlive it.
+  CommandLine commandLine;
   std::unique_ptr<QApplication> app;
 };
 
@@ -94,12 +98,17 @@ void ShowMessage(const std::string& text) {
 
 Application::Application(int& argc, char** argv, const TProgramInfo& about)
     : data_(std::make_unique<qt::ApplicationData>()) {
-  const auto events = qt::ReadCommandLine(about, argc, argv);
+  qt::OpenStandardStreams();
+  data_->commandLine = qt::ReadCommandLine(about, argc, argv);
+  const auto& events = data_->commandLine.events;
+  int& qtArgc = data_->commandLine.QtArgc();
+  char** qtArgv = data_->commandLine.QtArgv();
   // The platform is chosen, and a window that cannot open is told in one line, while it starts.
   {
-    const qt::StartUpWatch watch(argc, argv);
+    const qt::StartUpWatch watch(qtArgc, qtArgv);
     KeepFromLaunchingASessionBus();
-    data_->app = std::make_unique<QApplication>(argc, argv);
+    const qt::RuntimeFolder runtimeFolder;
+    data_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
   }
   // A child of the application, which the components made from now on find.
   if (events) new qt::EventLog(*events);
@@ -145,6 +154,7 @@ void Application::Add(std::unique_ptr<TForm> form) {
 
 int Application::Run() {
   if (!mainForm_) return 1;
+  if (!qt::EventNamesFound(*mainForm_)) return 2;
   mainForm_->Show();
   return QApplication::exec();
 }

@@ -24,7 +24,7 @@ extern const TProgramInfo ThisProgram;
 
 // The program's application object: it starts the toolkit, creates the forms and runs the
 // event loop until the main form, the first one created, is closed. It takes Qt's options from
-// the command line, and its own: --events[=all] to log the events, --help and --version. Every
+// the command line, and its own: --events[=NAMES] to log the events, --help and --version. Every
 // window shows the program's icon where the build compiled one in (the resources
 // :/forms/icon/SIZE, bare premultiplied RGBA pixels of SIZE x SIZE).
 class Application {
@@ -49,7 +49,7 @@ class Application {
   }
 
   // Shows the main form and runs the event loop; the result is the program's exit status, 1
-  // when no main form could be made.
+  // when no main form could be made, 2 when --events names a component that it does not have.
   int Run();
 
   // Shows the error box for an error that no handler caught.

@@ -275,7 +275,7 @@ TEST_F(BallGame, ArrowKeysMoveThePaddleByTwiceTheBallsHorizontalSpeed) {
   }
 }
 
-TEST(BallGameEventLog, TheBoxOpensAndClosesOnLinesOfItsOwnAfterTheLastTick) {
+TEST(BallGameEventLog, TheBoxOpensAndClosesIndentedUnderTheLastTickWhichShowsIt) {
   ui::EventLog log;
   auto form = ui::OpenStopped(&TfLabda::Idozito);
   form->Labda->Top = CH;
@@ -286,7 +286,7 @@ TEST(BallGameEventLog, TheBoxOpensAndClosesOnLinesOfItsOwnAfterTheLastTick) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(log.Take(), (std::vector<std::string>{
                             "Idozito.OnTimer -> IdozitoTimer",
-                            "message box \"Sajnos vesztettél!\" opens",
-                            "message box closes",
+                            "  message box \"Sajnos vesztettél!\" opens",
+                            "  message box closes",
                         }));
 }

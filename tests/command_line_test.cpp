@@ -115,7 +115,9 @@ TEST_P(WindowProgram, HelpGivesTheUsageTheOptionsAndWhereTheHandlersAre) {
     EXPECT_NE(run.out.find("\n" + name + ": "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Its handlers are the methods of T"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" in " + name + "/"), std::string::npos) << run.out;
-    for (const char* option : {"--events", "--events=all", "--help", "--version", "-platform"})
+    for (const char* option : {"--events", "--events=NAMES", "--events=all", "--help", "--version",
+                               "-platform", "-geometry", "-style", "lines dropped",
+                               "Exit status: 0", "1 when no window can open", "2 for a bad option"})
       EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing in " << run.out;
   }
 }
@@ -139,7 +141,23 @@ TEST_P(WindowProgram, AnUnknownOptionGivesOneLineAndTheUsageOnStandardErrorAndSt
   } cases[] = {
       {{"--bogus"}, "Unknown option 'bogus'."},
       {{"--events", "-x"}, "Unknown option 'x'."},
-      {{"--events=some"}, "Unexpected value after '--events'."},
+      {{"--events="},
+       "Bad value '' for '--events': give all, event names or component names, "
+       "separated by single commas."},
+      {{"-events=all,,OnClick"},
+       "Bad value 'all,,OnClick' for '-events': give all, event names "
+       "or component names, separated by single commas."},
+      {{"--help=yes"}, "Unexpected value after '--help'."},
+      {{"-reverse=1"}, "Unexpected value after '-reverse'."},
+      {{"--evnts"}, "Unknown option 'evnts'. Did you mean '--events'?"},
+      {{"-platfrom", "offscreen"}, "Unknown option 'platfrom'. Did you mean '-platform'?"},
+      {{"--verison"}, "Unknown option 'verison'. Did you mean '--version'?"},
+      {{"-style", "fusion"}, "The programs keep their own look and icon: '-style' is not taken."},
+      {{"-style=windows"}, "The programs keep their own look and icon: '-style' is not taken."},
+      {{"-icon", "x.png"}, "The programs keep their own look and icon: '-icon' is not taken."},
+      {{"--", "--events=all"}, "Unexpected argument '--events=all'."},
+      {{"--events", "--", "-platform", "offscreen"}, "Unexpected argument '-platform'."},
+      {{"-geometry"}, "Missing value after '-geometry'."},
       {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'."},
       {{"-platform"}, "Missing value after '-platform'."},
       {{"picture.bmp"}, "Unexpected argument 'picture.bmp'."},
@@ -164,12 +182,55 @@ TEST(Calc, TakesHelpAndVersionAndRefusesAnyOtherArgument) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("calc ") + VERSION + "\n");
 
-  for (const auto& [argument, line] : {std::pair{"--events", "calc: Unknown option 'events'."},
-                                       std::pair{"5", "calc: Unexpected argument '5'."}}) {
+  for (const auto& [argument, line] :
+       {std::pair{"--events",
+                  "calc: The event log (--events) belongs to the window programs: "
+                  "calc has no events to show."},
+        std::pair{"--events=all",
+                  "calc: The event log (--events) belongs to the window "
+                  "programs: calc has no events to show."},
+        std::pair{"--bogus", "calc: Unknown option 'bogus'."},
+        std::pair{"5", "calc: Unexpected argument '5'."}}) {
     const Outcome run = Start("calc", {"--help", argument});
     EXPECT_EQ(run.status, 2) << argument;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(FirstLine(run.err), line);
     EXPECT_NE(run.err.find("\n\nUsage: calc [options]\n"), std::string::npos) << run.err;
+  }
+}
+
+// The component names of --events=NAMES are the program's own, which only its window knows:
+// a name of none is refused once the window is made, before it shows, with the names there are.
+TEST(EventNames, ThatNameNoComponentAreRefusedWithTheNamesThereAre) {
+  const struct {
+    std::string program, names, line;
+  } cases[] = {
+      {"runaway", "bogus", "runaway: --events: no component or event is named 'bogus'."},
+      {"runaway", "OnClick,bgomb",
+       "runaway: --events: no component or event is named 'bgomb'. Did you mean 'bGomb'?"},
+      {"echoes", "all,OnClik",
+       "echoes: --events: no component or event is named 'OnClik'. Did you mean 'OnClick'?"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Start(c.program, {"-platform", "offscreen", "--events=" + c.names});
+    EXPECT_EQ(run.status, 2) << c.names;
+    EXPECT_EQ(FirstLine(run.err), c.line);
+    EXPECT_NE(run.err.find("all"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("OnTimer"), std::string::npos) << run.err;
+  }
+  const Outcome runaway = Start("runaway", {"-platform=offscreen", "--events=Kep"});
+  EXPECT_NE(runaway.err.find("the components of runaway, fGomb, bGomb, tIdozito,"),
+            std::string::npos)
+      << runaway.err;
+}
+
+// Qt's options with their value after an equals sign reach Qt as Qt reads them: a platform that
+// does not exist is named as the one that could not be loaded.
+TEST(QtOptions, TakeTheirValueAfterAnEqualsSignToo) {
+  for (const char* platform : {"-platform=bogus", "--platform=bogus"}) {
+    const Outcome run = Start("blankform", {platform});
+    EXPECT_EQ(run.status, 1) << platform;
+    EXPECT_NE(run.err.find("cannot open a window: the platform \"bogus\""), std::string::npos)
+        << platform << ": " << run.err;
   }
 }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
 
 #include <stdexcept>
 #include <string>
@@ -17,6 +20,8 @@
 #include <forms/timer.h>
 
 #include "tests/support/ui.h"
+#include "uProg1.h"
+#include "uProg3.h"
 
 using namespace forms;
 
@@ -46,6 +51,12 @@ class TfProba : public TForm {
     bGomb->SetBounds(20, 120, 75, 25);
     bGomb->OnClick = Handler(this, &TfProba::bGombClick);
 
+    bTiltas = new TButton(this);
+    bTiltas->Name = "bTiltas";
+    bTiltas->Parent = this;
+    bTiltas->SetBounds(120, 120, 75, 25);
+    bTiltas->OnClick = Handler(this, &TfProba::bTiltasClick);
+
     tIdozito = new TTimer(this);
     tIdozito->Name = "tIdozito";
     tIdozito->Enabled = false;
@@ -68,6 +79,7 @@ class TfProba : public TForm {
     tIdozito->Enabled = true;
     ShowMessage("Szia");
   }
+  void bTiltasClick(TObject*) { bTiltas->Enabled = false; }
   void tIdozitoTimer(TObject*) {
     if (++Ticks < 2) return;
     tIdozito->Enabled = false;
@@ -76,6 +88,7 @@ class TfProba : public TForm {
 
   TShape* Alakzat;
   TButton* bGomb;
+  TButton* bTiltas;
   TTimer* tIdozito;
   bool Fails = false;
   int Ticks = 0;
@@ -84,8 +97,9 @@ class TfProba : public TForm {
 class EventLog : public testing::Test {
  protected:
   // Opens the window, with the log made first, and forgets what showing it logged.
-  void Open(bool all) {
-    log = std::make_unique<ui::EventLog>(all);
+  void Open(bool all) { OpenWith(all ? "all" : ""); }
+  void OpenWith(const std::string& names) {
+    log = std::make_unique<ui::EventLog>(names);
     form = ui::Open<TfProba>();
     log->Take();
   }
@@ -118,29 +132,31 @@ TEST_F(EventLog, WithAllItShowsTheEventsThatHaveNoHandlerToo) {
                 "Alakzat.OnMouseMove Shift=[ssLeft] X=21 Y=21 (no handler)",
                 "Alakzat.OnMouseUp Button=mbLeft X=21 Y=21 (no handler)",
                 "bGomb.OnKeyDown Key=37 (no handler)",
+                "bGomb.OnExit (no handler)",
+                "bTiltas.OnEnter (no handler)",
             }));
 }
 
 TEST_F(EventLog, NamesAComponentMadeAtRunTimeByItsClassAndItsPlaceAmongItsOwners) {
   Open(true);
-  // The form owns the shape, the button and the timer: the label is Components(3).
+  // The form owns the shape, the two buttons and the timer: the label is Components(4).
   ui::Click(form.get(), {10, 10});
-  ASSERT_EQ(form->ComponentCount(), 4);
-  EXPECT_EQ(form->Components(3)->Name, "");
+  ASSERT_EQ(form->ComponentCount(), 5);
+  EXPECT_EQ(form->Components(4)->Name, "");
   log->Take();
   ui::Move(form.get(), {14, 14});
-  EXPECT_EQ(log->Take(), Lines{"TLabel#3.OnMouseMove X=4 Y=4 (no handler)"});
+  EXPECT_EQ(log->Take(), Lines{"TLabel#4.OnMouseMove X=4 Y=4 (no handler)"});
 }
 
-TEST_F(EventLog, IndentsTheTicksThatAModalBoxsOwnLoopDelivers) {
+TEST_F(EventLog, IndentsTheBoxAHandlerOpensUnderItAndTheTicksOfTheBoxsOwnLoopUnderTheBox) {
   Open(false);
   ui::Click(form.get(), form->bGomb);
   EXPECT_EQ(log->Take(), (Lines{
                              "bGomb.OnClick -> bGombClick",
-                             "message box \"Szia\" opens",
-                             "  tIdozito.OnTimer -> tIdozitoTimer",
-                             "  tIdozito.OnTimer -> tIdozitoTimer",
-                             "message box closes",
+                             "  message box \"Szia\" opens",
+                             "    tIdozito.OnTimer -> tIdozitoTimer",
+                             "    tIdozito.OnTimer -> tIdozitoTimer",
+                             "  message box closes",
                          }));
 }
 
@@ -151,8 +167,8 @@ TEST_F(EventLog, ShowsTheErrorBoxOfAFailedHandlerAsItsOwnLines) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(log->Take(), (Lines{
                              "bGomb.OnClick -> bGombClick",
-                             "error box \"Nem sikerült.\" opens",
-                             "error box closes",
+                             "  error box \"Nem sikerült.\" opens",
+                             "  error box closes",
                          }));
 }
 
@@ -211,4 +227,181 @@ TEST(EventLogArguments, AreThoseOfEachKindOfEvent) {
   const Lines painted = log.Take();
   ASSERT_FALSE(painted.empty());
   EXPECT_EQ(painted.front(), "lLista.OnDrawItem Index=0 Rect=(0,0,118,16) State=[] -> (unnamed)");
+}
+
+// What a handler causes while it runs is indented under its line: the echo that the source's
+// change handler writes, the focus that leaves a button its own click disables.
+TEST(EventLogCauses, AnEchoWrittenByAHandlerIsIndentedUnderIt) {
+  ui::EventLog log(true);
+  auto form = ui::Open<TFoablak>();
+  log.Take();
+  ui::Type(form.get(), "a");
+  ui::Key(form.get(), Qt::Key_Tab);
+  EXPECT_EQ(log.Take(), (Lines{
+                            "eForras.OnKeyDown Key=65 (no handler)",
+                            "eForras.OnChange -> eForrasChange",
+                            "  eRogton.OnChange (no handler)",
+                            "eForras.OnExit -> eForrasExit",
+                            "  eKilep.OnChange (no handler)",
+                            "eRogton.OnEnter (no handler)",
+                        }));
+}
+
+TEST_F(EventLog, TheFocusThatAClickMovesByDisablingItsButtonIsIndentedUnderTheClick) {
+  OpenWith("all,bGomb,bTiltas,OnEnter,OnExit,OnClick");
+  ui::Click(form.get(), form->bTiltas);
+  const Lines lines = log->Take();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{
+                                                     "bTiltas.OnClick -> bTiltasClick",
+                                                     "  bTiltas.OnExit (no handler)",
+                                                     "  bGomb.OnEnter (no handler)",
+                                                 }));
+  // Nothing before the click was caused by a handler.
+  for (auto line = lines.begin(); line != lines.end() - 2; ++line)
+    EXPECT_NE(line->front(), ' ') << *line;
+}
+
+TEST_F(EventLog, AfterAHandlerReturnsTheNextEventIsNoLongerIndented) {
+  Open(true);
+  ui::Click(form.get(), form->bTiltas);
+  log->Take();
+  ui::Move(form.get(), {220, 40});
+  EXPECT_EQ(log->Take(), Lines{"Alakzat.OnMouseMove X=20 Y=20 (no handler)"});
+}
+
+// The names of --events=NAMES: components and events, each kind a choice among its names, both
+// kinds together what both choose; with all, the events that reach no handler too. What a
+// handler that is not shown causes is not indented, since its line is not there.
+TEST(EventLogFilter, ShowsTheComponentsAndEventsNamed) {
+  const struct {
+    std::string names;
+    Lines lines;
+  } cases[] = {
+      {"OnChange", {"eForras.OnChange -> eForrasChange"}},
+      {"all,OnChange",
+       {"eForras.OnChange -> eForrasChange", "  eRogton.OnChange (no handler)",
+        "eKilep.OnChange (no handler)", "eGombra.OnChange (no handler)"}},
+      {"eForras", {"eForras.OnChange -> eForrasChange", "eForras.OnExit -> eForrasExit"}},
+      {"bGomb,eForras",
+       {"eForras.OnChange -> eForrasChange", "eForras.OnExit -> eForrasExit",
+        "bGomb.OnClick -> bGombClick"}},
+      {"eForras,OnExit", {"eForras.OnExit -> eForrasExit"}},
+      {"OnExit,eForras,OnClick,bGomb",
+       {"eForras.OnExit -> eForrasExit", "bGomb.OnClick -> bGombClick"}},
+      {"eGombra,all", {"eGombra.OnChange (no handler)"}},
+      {"eGombra", {}},
+  };
+  for (const auto& c : cases) {
+    ui::EventLog log(c.names);
+    auto form = ui::Open<TFoablak>();
+    log.Take();
+    ui::Type(form.get(), "a");
+    ui::Key(form.get(), Qt::Key_Tab);
+    ui::Click(form.get(), form->bGomb);
+    EXPECT_EQ(log.Take(), c.lines) << "--events=" << c.names;
+  }
+}
+
+// The walking button's ticks come a hundred a second; the click that stops them is the one
+// line a learner looks for.
+TEST(EventLogFilter, ShowsTheRunawayButtonsClickWithoutItsTicks) {
+  for (const std::string names : {"OnClick", "bGomb", "all,bGomb"}) {
+    ui::EventLog log(names);
+    auto form = ui::Open<TfGomb>();
+    QTest::qWait(100);
+    ui::Key(form.get(), Qt::Key_Space);
+    QTest::qWait(50);
+    const Lines lines = log.Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "bGomb.OnClick -> bGombClick"), lines.end())
+        << names;
+    for (const std::string& line : lines)
+      EXPECT_TRUE(line.starts_with("bGomb.")) << names << ": " << line;
+  }
+  ui::EventLog log;
+  auto form = ui::Open<TfGomb>();
+  QTest::qWait(100);
+  const Lines ticks = log.Take();
+  ASSERT_FALSE(ticks.empty());
+  EXPECT_EQ(ticks.back(), "tIdozito.OnTimer -> tIdozitoTimer");
+}
+
+TEST_F(EventLog, ChoosesTheComponentsMadeAtRunTimeByTheirClass) {
+  OpenWith("all,TLabel");
+  ui::Click(form.get(), {10, 10});
+  ui::Move(form.get(), {14, 14});
+  ui::Move(form.get(), {250, 150});
+  EXPECT_EQ(log->Take(), Lines{"TLabel#4.OnMouseMove X=4 Y=4 (no handler)"});
+}
+
+TEST(EventLogFilter, TheNamesNotFoundAreThoseOfNoComponentOrClass) {
+  ui::EventLog log("bGomb,Nincs,TLabel,OnClick,eForras,bgomb");
+  auto form = ui::Open<TfGomb>();
+  EXPECT_EQ(log.NamesNotFound(form.get()), (std::vector<std::string>{"Nincs", "eForras", "bgomb"}));
+}
+
+// The reader: one that keeps up gets every line in order; one that falls behind holds up
+// nothing, and gets the lines that did not fit counted in one line where they were; one that
+// goes away ends the log, not the program.
+TEST(EventLogReader, ThatKeepsUpGetsEveryLineInOrder) {
+  ui::EventLog log;
+  auto form = ui::OpenStopped(&TfGomb::tIdozito);
+  log.Take();
+  Lines lines;
+  for (int i = 0; i < 3000; ++i) {
+    ui::Tick(form->tIdozito);
+    if (i % 100 == 99) {
+      const Lines more = log.Take();
+      lines.insert(lines.end(), more.begin(), more.end());
+    }
+  }
+  EXPECT_EQ(lines, Lines(3000, "tIdozito.OnTimer -> tIdozitoTimer"));
+}
+
+TEST(EventLogReader, ThatFallsBehindGetsTheLinesDroppedCountedWhereTheyWere) {
+  ui::EventLog log;
+  log.ShrinkPipe();
+  auto form = ui::OpenStopped(&TfGomb::tIdozito);
+  log.Take();
+  // Far more than the pipe and the log hold together, each tick as quick as unread.
+  constexpr int ticks = 5000;
+  for (int i = 0; i < ticks; ++i)
+    ui::Tick(form->tIdozito);
+  const Lines behind = log.CatchUp();
+  ui::Tick(form->tIdozito);
+  const Lines after = log.Take();
+
+  ASSERT_FALSE(behind.empty());
+  static const QRegularExpression dropped(R"(^\.\.\. (\d{1,3}(?: \d{3})*) lines dropped$)");
+  const auto match = dropped.match(QString::fromStdString(behind.back()));
+  ASSERT_TRUE(match.hasMatch()) << behind.back();
+  const int count = match.captured(1).remove(' ').toInt();
+  EXPECT_GT(count, 0);
+  EXPECT_EQ(int(behind.size()) - 1 + count, ticks);
+  EXPECT_EQ(Lines(behind.begin(), behind.end() - 1),
+            Lines(behind.size() - 1, "tIdozito.OnTimer -> tIdozitoTimer"));
+  EXPECT_EQ(after, Lines{"tIdozito.OnTimer -> tIdozitoTimer"});
+}
+
+TEST(EventLogReader, ThatGoesAwayEndsTheLogAndTheProgramGoesOn) {
+  ui::EventLog log;
+  auto form = ui::Open<TFoablak>();
+  log.CloseReader();
+  ui::Type(form.get(), "abc");
+  ui::Key(form.get(), Qt::Key_Tab);
+  EXPECT_EQ(form->eRogton->Text(), "abc");
+  EXPECT_EQ(form->eKilep->Text(), "abc");
+}
+
+// Qt's own messages come in the log, marked as Qt's, where they were said: those of other
+// threads once the event loop turns.
+TEST(EventLogQtMessages, AreLinesOfTheLogMarkedAsQts) {
+  ui::EventLog log;
+  qWarning("Vigyázat");
+  EXPECT_EQ(log.Take(), Lines{"Qt: Vigyázat"});
+  std::unique_ptr<QThread> thread(QThread::create([] { qWarning("Másik szál"); }));
+  thread->start();
+  thread->wait();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log.Take(), Lines{"Qt: Másik szál"});
 }

@@ -1,9 +1,18 @@
 #include "forms/qt/event_log.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +25,39 @@ namespace forms::qt {
 namespace {
 
 const char* const LogName = "forms::qt::EventLog";
+
+// What waits for a slow reader beyond what its pipe holds; lines past it are dropped and counted.
+constexpr std::size_t WaitingLimit = 16 * 1024;
+// How long the log waits at the end for a reader that is behind.
+constexpr int ExitWaitMs = 500;
+
+// The classes of the layer's components, by which those made at run time, which have no name,
+// are chosen.
+const char* const LayerClasses[] = {"TButton",  "TEdit",  "TForm",        "TImage", "TLabel",
+                                    "TListBox", "TPanel", "TSpeedButton", "TShape", "TTimer"};
+
+// The same pipe or terminal as the descriptor, opened anew so that writing to it never blocks
+// without changing how the descriptor that others share writes; the descriptor itself for
+// anything else, and where it cannot be opened anew.
+int OpenNonBlocking(int descriptor) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)))
+    return descriptor;
+  const std::string path = "/proc/self/fd/" + std::to_string(descriptor);
+  const int opened = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  return opened >= 0 ? opened : descriptor;
+}
+
+// A count with its thousands apart: 1 287.
+std::string Grouped(long long count) {
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ' ';
+    grouped += digits[i];
+  }
+  return grouped;
+}
 
 std::string ShiftText(TShiftState shift) {
   static constexpr std::pair<TShiftFlag, const char*> names[] = {
@@ -34,13 +76,58 @@ std::string Point(int x, int y) {
 
 }  // namespace
 
-EventLog::EventLog(Which which, Write write)
-    : QObject(QCoreApplication::instance()), which_(which), write_(std::move(write)) {
+std::optional<EventLog::Selection> EventLog::Selection::Parse(std::string_view names) {
+  Selection selection;
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = std::min(names.find(',', from), names.size());
+    const std::string name(names.substr(from, comma - from));
+    if (name.empty()) return std::nullopt;
+    const auto& events = EventNames();
+    if (name == "all")
+      selection.all = true;
+    else if (std::find(events.begin(), events.end(), name) != events.end())
+      selection.events.push_back(name);
+    else
+      selection.components.push_back(name);
+    if (comma == names.size()) return selection;
+    from = comma + 1;
+  }
+}
+
+const std::vector<std::string>& EventLog::EventNames() {
+  // Every event name that the layer's deliveries pass, in the order of the alphabet.
+  static const std::vector<std::string> names{
+      "OnChange",  "OnClick",     "OnCreate",    "OnDrawItem", "OnEnter", "OnExit",
+      "OnKeyDown", "OnMouseDown", "OnMouseMove", "OnMouseUp",  "OnTimer"};
+  return names;
+}
+
+EventLog::EventLog(Selection selection, int descriptor)
+    : QObject(QCoreApplication::instance()),
+      selection_(std::move(selection)),
+      filtered_(!selection_.components.empty() || !selection_.events.empty()),
+      descriptor_(OpenNonBlocking(descriptor)),
+      ownDescriptor_(descriptor_ != descriptor) {
   setObjectName(LogName);
+  // A regular file takes every write at once; what else could not be opened without blocking
+  // is asked before each write.
+  struct stat status;
+  askFirst_ = !ownDescriptor_ && !(fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode));
+  writable_ = new QSocketNotifier(descriptor_, QSocketNotifier::Write, this);
+  writable_->setEnabled(false);
+  connect(writable_, &QSocketNotifier::activated, this, [this] { Flush(); });
+  // Qt's messages come through one plain function for the process, which finds the log as
+  // the application's child.
+  previousHandler_ = qInstallMessageHandler(QtMessages);
   clock_.start();
 }
 
-EventLog::~EventLog() = default;
+EventLog::~EventLog() {
+  qInstallMessageHandler(previousHandler_);
+  // What the reader has not yet taken goes if it takes it soon; the program is ending.
+  Flush(ExitWaitMs);
+  if (ownDescriptor_) close(descriptor_);
+}
 
 EventLog* EventLog::Find() {
   QCoreApplication* app = QCoreApplication::instance();
@@ -48,8 +135,7 @@ EventLog* EventLog::Find() {
   return dynamic_cast<EventLog*>(app->findChild<QObject*>(LogName, Qt::FindDirectChildrenOnly));
 }
 
-std::string EventLog::NameOf(const TComponent& component) {
-  if (!component.Name.empty()) return component.Name;
+const std::string& EventLog::ClassOf(const TComponent& component) {
   std::string& name = classNames_[typeid(component)];
   if (name.empty()) {
     int status = 0;
@@ -60,7 +146,42 @@ std::string EventLog::NameOf(const TComponent& component) {
     if (const auto colons = name.rfind("::"); colons != std::string::npos)
       name.erase(0, colons + 2);
   }
-  return name + "#" + std::to_string(component.creationIndex_);
+  return name;
+}
+
+std::string EventLog::NameOf(const TComponent& component) {
+  if (!component.Name.empty()) return component.Name;
+  return ClassOf(component) + "#" + std::to_string(component.creationIndex_);
+}
+
+bool EventLog::Selected(const TComponent& component, const char* event) {
+  const auto& components = selection_.components;
+  const auto& events = selection_.events;
+  const std::string& name = component.Name.empty() ? ClassOf(component) : component.Name;
+  return (components.empty() ||
+          std::find(components.begin(), components.end(), name) != components.end()) &&
+         (events.empty() || std::find(events.begin(), events.end(), event) != events.end());
+}
+
+std::vector<std::string> EventLog::ComponentNames(const TComponent& form) {
+  std::vector<std::string> names;
+  if (!form.Name.empty()) names.push_back(form.Name);
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    const std::vector<std::string> owned = ComponentNames(*form.Components(i));
+    names.insert(names.end(), owned.begin(), owned.end());
+  }
+  return names;
+}
+
+std::vector<std::string> EventLog::NamesNotFound(const TComponent& form) const {
+  const std::vector<std::string> names = ComponentNames(form);
+  std::vector<std::string> missing;
+  for (const std::string& given : selection_.components)
+    if (std::find(names.begin(), names.end(), given) == names.end() &&
+        std::find(std::begin(LayerClasses), std::end(LayerClasses), given) ==
+            std::end(LayerClasses))
+      missing.push_back(given);
+  return missing;
 }
 
 void EventLog::Delivered(const TComponent& component, const char* event, bool handled,
@@ -81,14 +202,84 @@ void EventLog::BoxCloses(const std::string& kind) {
   Line(kind + " closes");
 }
 
-void EventLog::Line(const std::string& text) {
+std::string EventLog::Stamped(const std::string& text, int depth) const {
   char time[24];
   std::snprintf(time, sizeof time, "%6lld ", static_cast<long long>(clock_.elapsed()));
-  const std::string line = time + std::string(2 * depth_, ' ') + text + "\n";
-  if (write_)
-    write_(line);
-  else
-    std::fwrite(line.data(), 1, line.size(), stderr);
+  return time + std::string(2 * depth, ' ') + text + "\n";
+}
+
+void EventLog::Line(const std::string& text) {
+  if (stopped_) return;
+  if (waiting_.size() > WaitingLimit) {
+    ++dropped_;
+    return;
+  }
+  TakeDropped();
+  waiting_ += Stamped(text, depth_);
+  Flush();
+}
+
+void EventLog::TakeDropped() {
+  if (dropped_ == 0) return;
+  waiting_ +=
+      Stamped("... " + Grouped(dropped_) + (dropped_ == 1 ? " line" : " lines") + " dropped", 0);
+  dropped_ = 0;
+}
+
+void EventLog::Flush(int waitMs) {
+  const QDeadlineTimer deadline(waitMs);
+  while (!stopped_ && !waiting_.empty()) {
+    if (askFirst_ || waitMs > 0) {
+      pollfd ready{descriptor_, POLLOUT, 0};
+      const int polled = poll(&ready, 1, int(deadline.remainingTime()));
+      if (polled == 0) break;
+      if (polled < 0 && errno == EINTR) continue;
+    }
+    // No more than a pipe takes whole once it can take anything.
+    const ssize_t written =
+        write(descriptor_, waiting_.data(), std::min<std::size_t>(waiting_.size(), PIPE_BUF));
+    if (written >= 0) {
+      waiting_.erase(0, std::size_t(written));
+      // With all that waited written, the lines that did not fit are reported where they were.
+      if (waiting_.empty()) TakeDropped();
+    } else if (errno == EAGAIN) {
+      // The rest once the reader has taken some.
+      break;
+    } else if (errno != EINTR) {
+      // The reader has gone, or the output takes nothing more: the log stops.
+      stopped_ = true;
+      waiting_.clear();
+    }
+  }
+  writable_->setEnabled(!waiting_.empty());
+}
+
+void EventLog::QtMessages(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && QThread::currentThread() == app->thread()) {
+    if (EventLog* log = Find()) {
+      log->QtMessage(message);
+      if (type == QtFatalMsg) log->Flush(ExitWaitMs);
+      return;
+    }
+  }
+  // From another thread, the line waits for the event loop of the log's.
+  if (app && type != QtFatalMsg) {
+    QMetaObject::invokeMethod(
+        app,
+        [message] {
+          if (EventLog* log = Find()) log->QtMessage(message);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void EventLog::QtMessage(const QString& message) {
+  for (const QString& line : message.split('\n'))
+    Line("Qt: " + line.toStdString());
 }
 
 std::string Arguments(TObject*) {

@@ -6,12 +6,16 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSocketNotifier>
+#include <QtGlobal>
 
 #include <exception>
-#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "forms/component.h"
 
@@ -24,36 +28,94 @@ namespace forms::qt {
 
 class EventLog : public QObject {
  public:
-  // The events shown: those that have a handler, or all of them.
-  enum class Which { Handled, All };
-  using Write = std::function<void(const std::string& line)>;
+  // Which events the log shows: those that reach a handler, or with `all` every one; of every
+  // component and every event, or only of the components and the events named.
+  struct Selection {
+    bool all = false;
+    std::vector<std::string> components;
+    std::vector<std::string> events;
 
-  // Logs the events of the components made from now on in the application, a child of it,
-  // to standard error unless told otherwise.
-  explicit EventLog(Which which, Write write = {});
+    // The selection that --events=NAMES gives, from its comma-separated names: `all`, the
+    // layer's event names and the names of components, which only the program's forms can
+    // tell; none for a list with an empty name.
+    static std::optional<Selection> Parse(std::string_view names);
+  };
+
+  // Logs the events of the components made from now on in the application, a child of it, to
+  // the descriptor, which it never waits for: lines that its reader cannot take now wait, and
+  // those that do not fit are counted and reported in one line once writing works again. A
+  // reader that goes away stops the log. Qt's own messages come in the log too, marked.
+  explicit EventLog(Selection selection, int descriptor = 2);
   ~EventLog() override;
 
   // The application's event log, if it has one.
   static EventLog* Find();
   static EventLog* Of(const TComponent& component) { return component.log_; }
 
-  bool Shows(bool handled) const { return handled || which_ == Which::All; }
+  bool Shows(const TComponent& component, const char* event, bool handled) {
+    if (stopped_ || !(handled || selection_.all)) return false;
+    return !filtered_ || Selected(component, event);
+  }
   // A delivery: the handler's name, none for a handler not bound by name, or no handler.
   void Delivered(const TComponent& component, const char* event, bool handled, const char* handler,
                  const std::string& arguments);
+  // While a handler whose line was written runs, the lines of what it causes are indented
+  // under that line.
+  class Cause {
+   public:
+    explicit Cause(EventLog* log) : log_(log) {
+      if (log_) ++log_->depth_;
+    }
+    ~Cause() {
+      if (log_) --log_->depth_;
+    }
+    Cause(const Cause&) = delete;
+    Cause& operator=(const Cause&) = delete;
+
+   private:
+    EventLog* const log_;
+  };
   // A modal box opens and runs its own event loop, whose events are indented, until it closes.
   void BoxOpens(const std::string& kind, const std::string& text);
   void BoxCloses(const std::string& kind);
+
+  // The component names of the selection that are no name of the form or its components, nor
+  // the class of those made at run time.
+  std::vector<std::string> NamesNotFound(const TComponent& form) const;
+  // The names of the form and of its components, in the order they were made.
+  static std::vector<std::string> ComponentNames(const TComponent& form);
 
   // The component as the log names it: its Name, or for one made at run time its class and
   // its place among its owner's components ("TLabel#3").
   std::string NameOf(const TComponent& component);
 
- private:
-  void Line(const std::string& text);
+  // The event names that the layer delivers, which a selection may name.
+  static const std::vector<std::string>& EventNames();
 
-  const Which which_;
-  const Write write_;
+ private:
+  bool Selected(const TComponent& component, const char* event);
+  const std::string& ClassOf(const TComponent& component);
+  std::string Stamped(const std::string& text, int depth) const;
+  void Line(const std::string& text);
+  // The line that reports the lines dropped, if any were, goes after those that wait.
+  void TakeDropped();
+  // Writes what waits as far as the reader takes it without waiting, or waiting up to the
+  // milliseconds given.
+  void Flush(int waitMs = 0);
+  void QtMessage(const QString& message);
+  static void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+  const Selection selection_;
+  const bool filtered_;
+  // The log's own descriptor for the output, where it could open one that never blocks.
+  const int descriptor_;
+  const bool ownDescriptor_;
+  bool askFirst_ = false;
+  bool stopped_ = false;
+  std::string waiting_;
+  long long dropped_ = 0;
+  QSocketNotifier* writable_ = nullptr;
+  QtMessageHandler previousHandler_ = nullptr;
   QElapsedTimer clock_;
   int depth_ = 0;
   std::map<std::type_index, std::string> classNames_;
@@ -79,13 +141,17 @@ enum class Failure { Show, PassOn };
 template <Failure failure = Failure::Show, class Signature, class... Passed>
 bool Deliver(const TComponent& component, const char* event, const Event<Signature>& handler,
              Passed&&... args) {
+  EventLog* shownIn = nullptr;
   if (EventLog* log = EventLog::Of(component)) [[unlikely]] {
-    if (log->Shows(bool(handler)))
+    if (log->Shows(component, event, bool(handler))) {
       log->Delivered(component, event, bool(handler), handler.HandlerName(), Arguments(args...));
+      shownIn = log;
+    }
   }
   if (!handler) return false;
   // A copy runs, since the handler may free the component, and the event property with it.
   const Event<Signature> call = handler;
+  const EventLog::Cause cause(shownIn);
   try {
     call(std::forward<Passed>(args)...);
   } catch (const std::exception& e) {

@@ -54,11 +54,11 @@ inline void SetEndsProgram(const TForm& form, bool ends) {
   FormWidget::Of(form).endsProgram = ends;
 }
 
-// Logs the events of the components made from now on, as --events or --events=all does, each
-// line to `write`, until freed.
-inline std::unique_ptr<EventLog> LogEvents(bool all, EventLog::Write write) {
-  return std::make_unique<EventLog>(all ? EventLog::Which::All : EventLog::Which::Handled,
-                                    std::move(write));
+// Logs the events of the components made from now on, as --events=NAMES does (--events alone
+// for no names), each line to the descriptor, until freed; none for names it does not take.
+inline std::unique_ptr<EventLog> LogEvents(const std::string& names, int descriptor) {
+  const auto selection = names.empty() ? EventLog::Selection{} : EventLog::Selection::Parse(names);
+  return selection ? std::make_unique<EventLog>(*selection, descriptor) : nullptr;
 }
 
 }  // namespace forms::qt::seam

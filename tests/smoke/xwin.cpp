@@ -41,11 +41,28 @@ Window Find(Display* display, Window under, const std::string& title) {
 
 }  // namespace
 
+// A digest of what the window shows now, which changes as its picture does.
+unsigned long long Digest(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return 0;
+  XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
+                            unsigned(attributes.height), AllPlanes, ZPixmap);
+  if (!image) return 0;
+  unsigned long long digest = 1469598103934665603ull;
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x)
+      digest = (digest ^ XGetPixel(image, x, y)) * 1099511628211ull;
+  XDestroyImage(image);
+  return digest;
+}
+
 // xwin wait TITLE SECONDS: waits until a mapped program window has exactly that title.
 // xwin close TITLE SECONDS: waits for it, then asks it to close.
+// xwin digest TITLE SECONDS: waits for it, then prints a digest of its picture.
 int main(int argc, char** argv) {
-  if (argc != 4 || (std::strcmp(argv[1], "wait") != 0 && std::strcmp(argv[1], "close") != 0)) {
-    std::fprintf(stderr, "usage: xwin wait|close TITLE SECONDS\n");
+  if (argc != 4 || (std::strcmp(argv[1], "wait") != 0 && std::strcmp(argv[1], "close") != 0 &&
+                    std::strcmp(argv[1], "digest") != 0)) {
+    std::fprintf(stderr, "usage: xwin wait|close|digest TITLE SECONDS\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -64,7 +81,10 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (std::strcmp(argv[1], "close") == 0) x11::AskToClose(display, window);
-  std::printf("0x%lx\n", window);
+  if (std::strcmp(argv[1], "digest") == 0)
+    std::printf("%016llx\n", Digest(display, window));
+  else
+    std::printf("0x%lx\n", window);
   XCloseDisplay(display);
   return 0;
 }

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <forms/qt/convert.h>
 #include <forms/qt/seam.h>
 
@@ -56,23 +59,68 @@ const char* PlatformToPrefer(int argc, char** argv) {
   return forms::qt::PlatformToPrefer(argc, argv);
 }
 
-EventLog::EventLog(bool all)
-    : log_(seam::LogEvents(all, [this](const std::string& line) { lines_.push_back(line); })) {}
+EventLog::EventLog(bool all) : EventLog(std::string(all ? "all" : "")) {}
 
-EventLog::~EventLog() = default;
+EventLog::EventLog(const char* names) : EventLog(std::string(names)) {}
+
+EventLog::EventLog(const std::string& names) {
+  // The reader's end never waits: a test reads what has been written.
+  if (pipe2(pipe_, O_CLOEXEC) != 0 || fcntl(pipe_[0], F_SETFL, O_NONBLOCK) != 0)
+    ADD_FAILURE() << "no pipe for the event log";
+  log_ = seam::LogEvents(names, pipe_[1]);
+  if (!log_) ADD_FAILURE() << "--events=" << names << " is refused";
+}
+
+EventLog::~EventLog() {
+  log_.reset();
+  if (pipe_[0] >= 0) close(pipe_[0]);
+  close(pipe_[1]);
+}
+
+void EventLog::ShrinkPipe() {
+  if (fcntl(pipe_[0], F_SETPIPE_SZ, 4096) < 0) ADD_FAILURE() << "the pipe cannot be made smaller";
+}
+
+std::vector<std::string> EventLog::NamesNotFound(const forms::TComponent* form) const {
+  return log_->NamesNotFound(*form);
+}
+
+void EventLog::CloseReader() {
+  close(pipe_[0]);
+  pipe_[0] = -1;
+}
+
+std::vector<std::string> EventLog::CatchUp() {
+  std::vector<std::string> lines;
+  // The log writes on as the pipe takes it, at each turn of the event loop.
+  for (int idle = 0; idle < 5;) {
+    std::vector<std::string> more = Take();
+    idle = more.empty() ? idle + 1 : 0;
+    lines.insert(lines.end(), more.begin(), more.end());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return lines;
+}
 
 std::vector<std::string> EventLog::Take() {
+  char buffer[4096];
+  for (ssize_t n; pipe_[0] >= 0 && (n = read(pipe_[0], buffer, sizeof buffer)) > 0;)
+    partial_.append(buffer, std::size_t(n));
   // Milliseconds right-aligned in six places, a space, then the line.
-  static const QRegularExpression timed(R"(^ *\d+ (.*)\n$)");
+  static const QRegularExpression timed(R"(^ *\d+ (.*)$)");
   std::vector<std::string> lines;
-  for (const std::string& line : lines_) {
+  for (std::size_t end; (end = partial_.find('\n')) != std::string::npos;) {
+    const std::string line = partial_.substr(0, end);
+    partial_.erase(0, end + 1);
     const QRegularExpressionMatch parts = timed.match(QString::fromStdString(line));
+    // What the offscreen platform says of what only a real window system does is left out.
+    if (parts.hasMatch() && parts.captured(1).trimmed().startsWith("Qt: This plugin does not"))
+      continue;
     if (parts.hasMatch() && line.find_first_not_of(' ') <= 5)
       lines.push_back(parts.captured(1).toStdString());
     else
       ADD_FAILURE() << "not a line of the event log: \"" << line << "\"";
   }
-  lines_.clear();
   return lines;
 }
 

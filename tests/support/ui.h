@@ -55,21 +55,35 @@ const char* PlatformToPrefer(int argc, char** argv);
 // layer's dispatch, whether the timer is running or not.
 void Tick(forms::TTimer* timer);
 
-// The event log while in scope, as --events gives it, or with `all` --events=all: its lines
-// without their time, the indentation kept. The forms made meanwhile log their events, so it is
-// made before the form and outlives it.
+// The event log while in scope, as --events gives it, or with `all` --events=all, or with names
+// as --events=NAMES, written to a pipe as to a reader that keeps up: its lines without their
+// time, the indentation kept. The forms made meanwhile log their events, so it is made before
+// the form and outlives it.
 class EventLog {
  public:
   explicit EventLog(bool all = false);
+  explicit EventLog(const std::string& names);
+  explicit EventLog(const char* names);
   ~EventLog();
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 
   // The lines logged since the last call.
   std::vector<std::string> Take();
+  // The same after the reader has been behind: what the log still holds, as the event loop
+  // writes it on.
+  std::vector<std::string> CatchUp();
+  // Makes the pipe as small as a pipe gets, so that a reader that stops reading falls behind
+  // after a page of lines.
+  void ShrinkPipe();
+  // The reader goes away.
+  void CloseReader();
+  // The component names given that name no component of the form's, nor a class.
+  std::vector<std::string> NamesNotFound(const forms::TComponent* form) const;
 
  private:
-  std::vector<std::string> lines_;
+  int pipe_[2] = {-1, -1};
+  std::string partial_;
   std::unique_ptr<forms::qt::EventLog> log_;
 };
 
