@@ -22,8 +22,8 @@ class TBitmap : public TComponent {
   explicit TBitmap(TComponent* Owner = nullptr);
   ~TBitmap() override;
 
-  Property<int, TBitmap> Width{this, &TBitmap::GetWidth, &TBitmap::SetWidth};
-  Property<int, TBitmap> Height{this, &TBitmap::GetHeight, &TBitmap::SetHeight};
+  Property<"Width", int, TBitmap> Width{this, &TBitmap::GetWidth, &TBitmap::SetWidth};
+  Property<"Height", int, TBitmap> Height{this, &TBitmap::GetHeight, &TBitmap::SetHeight};
   const std::unique_ptr<TCanvas> Canvas;
 
   // Reads a BMP file; raises "Cannot open file NAME" for one that cannot be opened and "Bitmap

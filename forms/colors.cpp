@@ -30,19 +30,6 @@ QColor ToQColor(TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-QFont DefaultFont() {
-  TFont font;
-  return ToQFont(font);
-}
-
-QFont ToQFont(const TFont& font) {
-  QFont f(ToQString(font.Name));
-  const int height = font.Height;
-  // A cell height includes the internal leading, about a fifth of it in these fonts.
-  f.setPixelSize(height < 0 ? -height : std::max(1, height * 4 / 5));
-  return f;
-}
-
 }  // namespace qt
 
 }  // namespace forms

@@ -14,19 +14,21 @@ TComponent::TComponent(TComponent* owner)
 }
 
 TComponent::~TComponent() {
-  destroying_ = true;
+  BeginFree();
   DestroyComponents();
-  if (Owner && !Owner->destroying_) std::erase(Owner->components_, this);
+  if (Owner && !Owner->freeing_) std::erase(Owner->components_, this);
 }
 
-bool TComponent::Destroying() const {
-  for (const TComponent* c = this; c; c = c->Owner)
-    if (c->destroying_) return true;
-  return false;
+void TComponent::BeginFree() {
+  if (freeing_) return;
+  freeing_ = true;
+  WeakLink::Cut(links_);
+  for (TComponent* owned : components_)
+    owned->BeginFree();
 }
 
 void TComponent::DestroyComponents() {
-  destroying_ = true;
+  BeginFree();
   while (!components_.empty()) {
     TComponent* newest = components_.back();
     components_.pop_back();

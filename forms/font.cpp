@@ -1,6 +1,27 @@
 #include "forms/font.h"
 
+#include <algorithm>
+
+#include "forms/qt/convert.h"
+
 namespace forms {
+
+namespace qt {
+
+QFont DefaultFont() {
+  TFont font;
+  return ToQFont(font);
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont f(ToQString(font.Name));
+  const int height = font.Height;
+  // A cell height includes the internal leading, about a fifth of it in these fonts.
+  f.setPixelSize(height < 0 ? -height : std::max(1, height * 4 / 5));
+  return f;
+}
+
+}  // namespace qt
 
 void TFont::SetName(std::string value) {
   name_ = std::move(value);
