@@ -84,6 +84,7 @@ void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& opti
   if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
 
   const Weak<TListBox> alive(&list);
+  const qt::Router::Paint paint(qt::ControlPeer::Of(list).WindowRouter());
   painter.save();
   // Drawing stays within the row, as on the platform, and costs no more than the row.
   painter.setClipRect(option.rect, Qt::IntersectClip);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,10 @@ std::string CaseName(const testing::TestParamInfo<TrapCase>& info) {
   return info.param.name;
 }
 
+void PrintTo(const TrapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Trap : public testing::TestWithParam<TrapCase> {};
 
 TEST_P(Trap, EndsInTheErrorBoxOrWorksAndTheWindowAnswers) {
@@ -246,12 +251,12 @@ const TrapCase offered[] = {
        ui::Click(&f, f.lCimke);
        ui::Click(&f, f.iKep);
        ui::Click(&f, QPoint(20, 20));
-       ui::Click(&f, QPoint(400, 300));
+       ui::Click(&f, QPoint(400, 280));
        EXPECT_EQ(clicked, (std::vector<std::string>{"lCimke", "iKep", "pKulso", "fCsapda"}));
        // A press taken elsewhere is no click; nor is a right click.
        clicked.clear();
        ui::Press(&f, ui::Centre(f.lCimke));
-       ui::Release(&f, QPoint(400, 300));
+       ui::Release(&f, QPoint(400, 280));
        ui::Click(&f, ui::Centre(f.iKep), Qt::RightButton);
        EXPECT_TRUE(clicked.empty());
        return std::vector<std::string>{};
@@ -371,14 +376,22 @@ const TrapCase reentrant[] = {
        return boxes;
      },
      {"Rajzolás közben"}},
-    {"ErrorInEveryRowIsOneBoxAfterThePaint",
+    {"ErrorInEveryRowOfAPaintIsOneBoxAfterIt",
      [](TfCsapda& f) {
-       f.DrawRow = [](int, TRect) { throw Exception("Rossz sor"); };
+       // Both rows of the next paint fail.
+       int thrown = 0;
+       f.DrawRow = [&thrown](int, TRect) {
+         if (thrown < 2) {
+           ++thrown;
+           throw Exception("Rossz sor");
+         }
+       };
        const auto boxes = Texts(ui::AnswerBoxes([&] {
          f.lbLista->Invalidate();
          QTest::qWait(100);
        }));
        f.DrawRow = nullptr;
+       EXPECT_EQ(thrown, 2);
        return boxes;
      },
      {"Rossz sor."}},
@@ -395,6 +408,10 @@ struct KeyCase {
   Word code;
   unsigned shift;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Keys : public testing::TestWithParam<KeyCase> {};
 
@@ -423,8 +440,9 @@ const KeyCase keyCases[] = {
     {"Escape", Qt::Key_Escape, {}, "\x1b", VK_ESCAPE, 0},
     {"Left", Qt::Key_Left, {}, "", VK_LEFT, 0},
     {"F5", Qt::Key_F5, {}, "", VK_F1 + 4, 0},
-    {"Control", Qt::Key_Control, Qt::ControlModifier, "", VK_CONTROL, ssCtrl},
-    {"Shift", Qt::Key_Shift, Qt::ShiftModifier, "", VK_SHIFT, ssShift},
+    // The window system reports a modifier key's press with the state before it.
+    {"Control", Qt::Key_Control, {}, "", VK_CONTROL, ssCtrl},
+    {"Shift", Qt::Key_Shift, {}, "", VK_SHIFT, ssShift},
     {"AltGr", Qt::Key_AltGr, {}, "", VK_MENU, ssCtrl | ssAlt},
     {"Period", Qt::Key_Period, {}, ".", VK_OEM_PERIOD, 0},
     {"Comma", Qt::Key_Comma, {}, ",", VK_OEM_COMMA, 0},

@@ -28,23 +28,20 @@ qt::FormWidget* BoxOwner() {
   return nullptr;
 }
 
-bool Painting() {
-  for (const QWidget* w : QApplication::allWidgets())
-    if (w->paintingActive()) return true;
-  return false;
+// The window whose paint event runs a handler now, if one does.
+qt::FormWidget* Painting() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<qt::FormWidget*>(w); form && form->router.Painting()) return form;
+  return nullptr;
 }
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
-  qt::FormWidget* owner = BoxOwner();
   // A box's own event loop inside a paint event would paint again within the painting.
-  if (Painting()) {
-    auto show = [icon, text] { ShowBox(icon, text); };
-    if (owner)
-      owner->router.AfterPainting(show);
-    else
-      QMetaObject::invokeMethod(QCoreApplication::instance(), show, Qt::QueuedConnection);
+  if (qt::FormWidget* painting = Painting()) {
+    painting->router.AfterPainting([icon, text] { ShowBox(icon, text); });
     return;
   }
+  qt::FormWidget* owner = BoxOwner();
   const QString title = qt::ToQString(ApplicationTitle());
   // On the heap: the owner may be freed while the box shows, and its children with it.
   const QPointer<QMessageBox> box =

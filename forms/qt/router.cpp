@@ -1,6 +1,7 @@
 #include "forms/qt/router.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
 #include <utility>
 
@@ -267,12 +268,12 @@ void Router::FocusOut(TWinControl& control, QFocusEvent* e) {
 void Router::AfterPainting(std::function<void()> show) {
   if (showPending_) return;
   showPending_ = true;
-  // Dropped if the window goes first.
+  // Dropped if the window goes first, which may also happen while the box shows.
   QMetaObject::invokeMethod(
       &window_,
-      [this, show = std::move(show)] {
-        showPending_ = false;
+      [this, show = std::move(show), window = QPointer<QWidget>(&window_)] {
         show();
+        if (window) showPending_ = false;
       },
       Qt::QueuedConnection);
 }

@@ -53,8 +53,25 @@ class Router {
   void SetCapture(TControl* control) { capture_ = control; }
 
   // Runs `show` once the window has painted: no box may open inside a paint event. Whatever
-  // else asks meanwhile is dropped, so that rows that all fail show one box.
+  // else asks before `show` has returned is dropped, so that rows that all fail show one box.
   void AfterPainting(std::function<void()> show);
+  // Whether a handler runs inside a paint event of the window.
+  bool Painting() const { return painting_ > 0; }
+
+  // Marks a paint of the window while it lasts.
+  class Paint {
+   public:
+    explicit Paint(Router* router) : router_(router) {
+      if (router_) ++router_->painting_;
+    }
+    Paint(const Paint&) = delete;
+    ~Paint() {
+      if (router_) --router_->painting_;
+    }
+
+   private:
+    Router* router_;
+  };
 
  private:
   void Hover(TControl* control);
@@ -71,6 +88,7 @@ class Router {
   // The control that the focus last entered; re-activating the window enters it no more.
   Weak<TWinControl> entered_;
   bool showPending_ = false;
+  int painting_ = 0;
 };
 
 }  // namespace forms::qt
