@@ -8,6 +8,7 @@
 
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
+#include "forms/qt/delivery.h"
 #include "forms/qt/peer.h"
 
 namespace forms::qt {
@@ -177,7 +178,7 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 
 void TSpeedButton::Click() {
   if (groupIndex_ > 0) Down = true;
-  TControl::Click();
+  qt::Deliver(*this, OnClick, this);
 }
 
 TBitmap* TSpeedButton::GetGlyph() const {

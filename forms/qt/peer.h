@@ -148,20 +148,20 @@ class ControlWidget : public Base, public WidgetLink {
   void mousePressEvent(QMouseEvent* e) override {
     Base::mousePressEvent(e);
     // Qt's default double-click handling comes back here; that press is routed below.
-    if (e->type() != QEvent::MouseButtonDblClick) Route(e);
+    if (e->type() != QEvent::MouseButtonDblClick) Router::Mouse(*this, *this, e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     Base::mouseReleaseEvent(e);
-    Route(e);
+    Router::Mouse(*this, *this, e);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     Base::mouseMoveEvent(e);
-    Route(e);
+    Router::Mouse(*this, *this, e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     // A second press in quick succession is still a press.
     Base::mouseDoubleClickEvent(e);
-    Route(e);
+    Router::Mouse(*this, *this, e);
   }
   void keyPressEvent(QKeyEvent* e) override {
     // A handler that sets the key to 0 keeps it from the control's own handling.
@@ -186,14 +186,6 @@ class ControlWidget : public Base, public WidgetLink {
   void resizeEvent(QResizeEvent* e) override {
     Base::resizeEvent(e);
     if (TWinControl* c = control.get()) c->AlignControls();
-  }
-
- private:
-  void Route(QMouseEvent* e) {
-    // The control under the pointer takes the event, so its parent never sees it.
-    e->accept();
-    if (TWinControl* c = control.get())
-      if (Router* router = ControlPeer::Of(*c).WindowRouter()) router->Mouse(*c, *this, e);
   }
 };
 

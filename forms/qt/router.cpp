@@ -158,7 +158,14 @@ Router* ControlPeer::WindowRouter() const {
   return Of(*top).OwnRouter();
 }
 
-void Router::Mouse(TWinControl& parent, QWidget& source, QMouseEvent* e) {
+void Router::Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e) {
+  // The control under the pointer takes the event, so its parent never sees it.
+  e->accept();
+  TWinControl* control = link.control.get();
+  Router* router = control ? ControlPeer::Of(*control).WindowRouter() : nullptr;
+  if (!router) return;
+  Router& r = *router;
+  TWinControl& parent = *control;
   QPoint pos = e->position().toPoint();
   TControl* target = &parent;
   // A press on a lightweight control sends it everything until all buttons are up again.
@@ -171,32 +178,32 @@ void Router::Mouse(TWinControl& parent, QWidget& source, QMouseEvent* e) {
     return peer ? &peer->control : nullptr;
   };
   if (firstPress) {
-    pressing_ = true;
-    pressed_ = at(pos);
+    r.pressing_ = true;
+    r.pressed_ = at(pos);
   } else if (e->buttons() == Qt::NoButton && !lastRelease) {
     // The release went elsewhere (a message box took it, say).
-    pressing_ = false;
-    clicking_ = nullptr;
+    r.pressing_ = false;
+    r.clicking_ = nullptr;
   }
   // The rest of a press on a control that a handler freed goes nowhere.
-  if (pressing_ && pressed_.Gone()) {
+  if (r.pressing_ && r.pressed_.Gone()) {
     if (lastRelease) {
-      pressing_ = false;
-      pressed_ = nullptr;
+      r.pressing_ = false;
+      r.pressed_ = nullptr;
     }
     return;
   }
-  TControl* painted = pressing_ ? pressed_.get() : at(pos);
+  TControl* painted = r.pressing_ ? r.pressed_.get() : at(pos);
   if (painted && painted->Parent == &parent) {
     target = painted;
     pos -= ControlPeer::Of(*painted).Bounds().topLeft();
   }
   if (lastRelease) {
-    pressing_ = false;
-    pressed_ = nullptr;
+    r.pressing_ = false;
+    r.pressed_ = nullptr;
   }
-  if (!pressing_) Hover(lastRelease ? at(e->position().toPoint()) : painted);
-  if (TControl* holder = capture_.get(); holder && holder != target) {
+  if (!r.pressing_) r.Hover(lastRelease ? at(e->position().toPoint()) : painted);
+  if (TControl* holder = r.capture_.get(); holder && holder != target) {
     ControlPeer& peer = ControlPeer::Of(*holder);
     QWidget* host = peer.Host();
     if (host && host->window() == source.window()) {
@@ -209,16 +216,16 @@ void Router::Mouse(TWinControl& parent, QWidget& source, QMouseEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      if (firstPress) clicking_ = e->button() == Qt::LeftButton ? target : nullptr;
+      if (firstPress) r.clicking_ = e->button() == Qt::LeftButton ? target : nullptr;
       target->MouseDown(button, shift, pos.x(), pos.y());
       break;
     case QEvent::MouseButtonRelease:
       if (lastRelease) {
         ControlPeer& peer = ControlPeer::Of(*target);
-        const bool clicks = clicking_.get() == target && e->button() == Qt::LeftButton &&
+        const bool clicks = r.clicking_.get() == target && e->button() == Qt::LeftButton &&
                             !peer.ClicksItself() &&
                             QRect(QPoint(), peer.Bounds().size()).contains(pos);
-        clicking_ = nullptr;
+        r.clicking_ = nullptr;
         // The click comes before the release, as on the platform.
         if (clicks) {
           const Weak<TControl> alive(target);

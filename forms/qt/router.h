@@ -24,6 +24,7 @@ class TWinControl;
 namespace forms::qt {
 
 class PaintedPeer;
+class WidgetLink;
 
 // The virtual-key code and the shift state of a key event.
 Word VirtualKey(const QKeyEvent* e);
@@ -38,8 +39,8 @@ class Router {
  public:
   explicit Router(QWidget& window) : window_(window) {}
 
-  // Qt's events at a control's own widget.
-  void Mouse(TWinControl& control, QWidget& source, QMouseEvent* e);
+  // Qt's events at a control's own widget, the link back to the control.
+  static void Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e);
   void FocusIn(TWinControl& control);
   static void FocusOut(TWinControl& control, QFocusEvent* e);
   void Leave(TWinControl& control);
