@@ -18,6 +18,10 @@ void Usage(std::FILE* out) {
       "operator and two numbers (+ 2 5) and prints their result, then reads a new first number\n"
       "and prints the result again. The Calculator class is in calc/Calculator.cpp.\n"
       "\n"
+      "Numbers take a decimal point, whatever the locale: 2.5, not 2,5. What cannot be read as a\n"
+      "number counts as 0, and so does every number after it (+ 2,5 3 gives 2+0 = 2). An operator\n"
+      "other than * + - / keeps the last result.\n"
+      "\n"
       "Options:\n"
       "  -h, --help     Displays help on commandline options.\n"
       "  -v, --version  Displays version information.\n",

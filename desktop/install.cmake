@@ -19,7 +19,22 @@ file(MAKE_DIRECTORY ${generated})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${desktop_dir}/entry.desktop.in ${desktop_dir}/eventdemos.in
              ${desktop_dir}/eventdemos.1.in ${desktop_dir}/eventdemos.metainfo.xml.in
-             ${desktop_dir}/changelog ${CMAKE_SOURCE_DIR}/LICENSE)
+             ${desktop_dir}/changelog ${desktop_dir}/programs.hu ${CMAKE_SOURCE_DIR}/LICENSE)
+
+# The programs' Hungarian texts, program_hu_FIELD_NAME, for the menu entries and the metainfo.
+file(STRINGS ${desktop_dir}/programs.hu hu_lines REGEX "^[^#]" ENCODING UTF-8)
+foreach(hu_line IN LISTS hu_lines)
+  string(REPLACE "|" ";" hu_fields "${hu_line}")
+  list(POP_FRONT hu_fields hu_name hu_comment hu_generic hu_keywords)
+  foreach(field comment generic keywords)
+    set(program_hu_${field}_${hu_name} "${hu_${field}}")
+  endforeach()
+endforeach()
+foreach(hu_name IN LISTS PROGRAMS)
+  if(NOT DEFINED program_hu_comment_${hu_name} OR "${program_hu_keywords_${hu_name}}" STREQUAL "")
+    message(FATAL_ERROR "desktop/programs.hu: no whole line for ${hu_name}")
+  endif()
+endforeach()
 
 # A program's executable, stripped as Debian's own tools strip, its sources for the reader of the
 # README and the sample files it reads from its working folder.
@@ -49,6 +64,9 @@ function(desktop_entry name caption)
   set(comment "${program_comment_${name}}")
   set(generic "${program_generic_${name}}")
   string(REPLACE "," ";" keywords "${program_keywords_${name}};")
+  set(comment_hu "${program_hu_comment_${name}}")
+  set(generic_hu "${program_hu_generic_${name}}")
+  string(REPLACE "," ";" keywords_hu "${program_hu_keywords_${name}};")
   set(icon ${PROJECT_NAME}-${name})
   file(READ ${desktop_dir}/entry.desktop.in content)
   if(NOT program_files_${name} STREQUAL "")
@@ -89,12 +107,14 @@ function(install_launcher)
     endif()
     if(caption STREQUAL "")
       string(APPEND man_programs ".TP\n.B ${name}\n${comment}, on standard input and output.\n")
-      string(APPEND summaries "      <li>${name}: ${comment}</li>\n")
+      string(APPEND summaries "      <li>${name}: ${comment}</li>\n"
+             "      <li xml:lang=\"hu\">${name}: ${program_hu_comment_${name}}</li>\n")
     else()
       string(APPEND man_programs ".TP\n.B ${name}\n${comment}; its window is \"${caption}\".\n")
       string(APPEND launchables
              "  <launchable type=\"desktop-id\">${PROJECT_NAME}-${name}.desktop</launchable>\n")
-      string(APPEND summaries "      <li>${caption} (${name}): ${comment}</li>\n")
+      string(APPEND summaries "      <li>${caption} (${name}): ${comment}</li>\n"
+             "      <li xml:lang=\"hu\">${caption} (${name}): ${program_hu_comment_${name}}</li>\n")
     endif()
   endforeach()
   list(JOIN names "|" name_pattern)
@@ -125,9 +145,10 @@ function(install_launcher)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()
 
-# The README with its pictures, so that its links to the units and screenshots resolve; the
-# licence as Debian's machine-readable copyright file; the changelog.
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${EVENTDEMOS_DOCDIR})
+# The README, in English and in Hungarian, with its pictures, so that its links to the units and
+# screenshots resolve; the licence as Debian's machine-readable copyright file; the changelog.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/README.hu.md
+        DESTINATION ${EVENTDEMOS_DOCDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots DESTINATION ${EVENTDEMOS_DOCDIR}/docs)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE licence_holder REGEX "^Copyright")
@@ -177,4 +198,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found at run time, not linked: Qt's X11 platform plugin and the fonts the window font falls
 # back to. The windows' icons are compiled in as pixels, which need no image plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-dejavu-core")
+# Found at run time where installed: the Wayland platform, where an X display is out of reach,
+# and Qt's own texts in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -4,78 +4,19 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QResource>
-#include <QStyle>
-#include <QStyleFactory>
-
-#include <cstdio>
-#include <cstdlib>
 
 #include "forms/qt/command_line.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
+#include "forms/qt/language_and_look.h"
 #include "forms/qt/platform.h"
 
 namespace forms {
 
 namespace {
-
-// What the platform plugins say while the toolkit starts: the platforms that could not be
-// loaded, and whether X11's failed for want of a display. It lives while QApplication is made.
-struct StartUpWatch {
-  std::string program;
-  QtMessageHandler previous = nullptr;
-  QStringList unloadedPlatforms;
-  bool noDisplay = false;
-
-  // Why no window can open, from what the plugins said and from Qt's last words, which list
-  // the platforms there are.
-  QString NoWindowReason(const QString& fatal) const {
-    if (noDisplay && unloadedPlatforms == QStringList{"xcb"})
-      return "no display could be reached (is DISPLAY set?)";
-    QString reason =
-        unloadedPlatforms.isEmpty()
-            ? QString("no platform could be loaded")
-            : QString("the platform%1 \"%2\" could not be loaded")
-                  .arg(unloadedPlatforms.size() > 1 ? "s" : "", unloadedPlatforms.join("\", \""));
-    const QString listed = "Available platform plugins are: ";
-    if (const qsizetype at = fatal.indexOf(listed); at >= 0) {
-      QStringList available =
-          fatal.mid(at + listed.size()).section('.', 0, 0).split(", ", Qt::SkipEmptyParts);
-      available.sort();
-      reason += "; the available ones are " + available.join(", ");
-    }
-    return reason;
-  }
-};
-
-// Qt's message handler is one plain function for the process, so it reaches its watch through
-// the one pointer that this hook forces; set only while the toolkit starts.
-StartUpWatch* startUpWatch = nullptr;
-
-// While the toolkit starts, a window that cannot open is reported in one line instead of the
-// platform plugin's page of warnings and an abort.
-void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  StartUpWatch& watch = *startUpWatch;
-  const QByteArray category = context.category;
-  if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", watch.program.c_str(),
-                 watch.NoWindowReason(message).toLocal8Bit().constData());
-    std::_Exit(1);
-  }
-  if (category == "qt.qpa.plugin") {
-    static const QRegularExpression named("platform plugin \"([^\"]*)\"");
-    if (const auto match = named.match(message); match.hasMatch())
-      watch.unloadedPlatforms.append(match.captured(1));
-  }
-  if (category == "qt.qpa.xcb" && message.startsWith("could not connect to display"))
-    watch.noDisplay = true;
-  if (category.startsWith("qt.qpa")) return;
-  if (watch.previous) watch.previous(type, context, message);
-}
 
 // Without a session bus, libdbus would launch one for Qt's accessibility bridge at the first
 // window: a dbus-daemon that outlives the program, and a file under ~/.dbus. A bus that is
@@ -91,17 +32,6 @@ void KeepFromLaunchingASessionBus() {
 }  // namespace
 
 namespace qt {
-
-const char* PlatformToPrefer(int argc, char** argv) {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray arg = argv[i];
-    if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform=")) return nullptr;
-  }
-  const bool wayland =
-      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
-  return wayland && !qEnvironmentVariableIsEmpty("DISPLAY") ? "xcb" : nullptr;
-}
 
 struct ApplicationData {
   std::unique_ptr<QApplication> app;
@@ -122,17 +52,12 @@ std::string ApplicationTitle() {
 Application::Application(int& argc, char** argv, const TProgramInfo& about)
     : data_(std::make_unique<qt::ApplicationData>()) {
   const auto events = qt::ReadCommandLine(about, argc, argv);
-  StartUpWatch watch;
-  watch.program = QFileInfo(qt::ToQString(argc > 0 ? argv[0] : "")).fileName().toStdString();
-  startUpWatch = &watch;
-  watch.previous = qInstallMessageHandler(StartUpMessages);
-  // On Wayland a program cannot place its windows: where XWayland is there too, the windows
-  // open through it, at their designed places.
-  if (const char* platform = qt::PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platform);
-  KeepFromLaunchingASessionBus();
-  data_->app = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(watch.previous);
-  startUpWatch = nullptr;
+  // The platform is chosen, and a window that cannot open is told in one line, while it starts.
+  {
+    const qt::StartUpWatch watch(argc, argv);
+    KeepFromLaunchingASessionBus();
+    data_->app = std::make_unique<QApplication>(argc, argv);
+  }
   // A child of the application, which the components made from now on find.
   if (events) new qt::EventLog(*events);
 
@@ -149,10 +74,9 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
   }
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
-  // The same look on every desktop: Fusion with its own palette, and the platform's font,
-  // through a metric-alike where the original is not installed.
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication::setPalette(QApplication::style()->standardPalette());
+  // The same look on every desktop, Qt's own texts in the user's language, and the platform's
+  // font, through a metric-alike where the original is not installed.
+  qt::SetLanguageAndLook();
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
   QApplication::setFont(qt::DefaultFont());
   // The main form's closing ends the program, whatever other windows are open.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,6 +143,8 @@ const std::vector<Case> kCases = {
     // A failed read stops all later reads, so 5 and 10 are never taken.
     {"TextForX", "+ abc 5\n10\n", "3*4 = 12\n0+0 = 0\n0+0 = 0\n"},
     {"TextForZ", "+ 2 5\nten\n", "3*4 = 12\n2+5 = 7\n0+5 = 5\n"},
+    // A decimal comma ends the number before it, and the rest cannot be read.
+    {"DecimalComma", "+ 2,5 3\n4\n", "3*4 = 12\n2+0 = 2\n0+0 = 0\n"},
     {"MegabyteOfSpaces", "+" + Repeat(' ', "2 5\n10\n"), "3*4 = 12\n2+5 = 7\n10+5 = 15\n"},
     {"MegabyteOfLeadingZeros", "+ " + Repeat('0', "2 5\n10\n"), "3*4 = 12\n2+5 = 7\n10+5 = 15\n"},
     {"MegabyteOfNines", "+ " + Repeat('9', " 5\n10\n"), "3*4 = 12\n0+0 = 0\n0+0 = 0\n"},
@@ -174,6 +177,20 @@ TEST(CalcProgram, RunsTheDialogueOnItsStandardStreams) {
   EXPECT_EQ(run.out, "3*4 = 12\n2+5 = 7\n10+5 = 15\n");
   ASSERT_TRUE(WIFEXITED(run.status));
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
+}
+
+// Numbers take a decimal point under a locale whose numbers have a comma too, as its help says.
+TEST(CalcProgram, ReadsADecimalPointWhateverTheLocale) {
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  ASSERT_EQ(setenv("LC_ALL", "hu_HU.UTF-8", 1), 0);
+  Outcome run;
+  RunCalc("- 2.5 0.25\n-1\n", &run);
+  if (before)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+  EXPECT_EQ(run.out, "3*4 = 12\n2.5-0.25 = 2.25\n-1-0.25 = -1.25\n");
 }
 
 // The dialogue cannot show these, as it always recomputes before printing.

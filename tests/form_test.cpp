@@ -216,8 +216,9 @@ TEST(MessageBox, BelongsToTheActiveFormElseTheMainFormAndShowsItsWholeTitle) {
 }
 
 // Where the user chose no platform, a Wayland desktop with an X display too starts on X11,
-// where windows open at their designed places; the user's choice stands.
-TEST(Application, PrefersX11BesideWaylandUnlessThePlatformIsChosen) {
+// where windows open at their designed places, and on Wayland where X11 cannot start; the
+// user's choice stands.
+TEST(Application, PrefersX11ThenWaylandBesideWaylandUnlessThePlatformIsChosen) {
   struct Case {
     const char* wayland;
     const char* session;
@@ -227,8 +228,8 @@ TEST(Application, PrefersX11BesideWaylandUnlessThePlatformIsChosen) {
     const char* expected;
   };
   const Case cases[] = {
-      {"wayland-0", nullptr, ":0", nullptr, {"prog"}, "xcb"},
-      {nullptr, "wayland", ":0", nullptr, {"prog"}, "xcb"},
+      {"wayland-0", nullptr, ":0", nullptr, {"prog"}, "xcb;wayland"},
+      {nullptr, "wayland", ":0", nullptr, {"prog"}, "xcb;wayland"},
       {"wayland-0", nullptr, nullptr, nullptr, {"prog"}, nullptr},
       {nullptr, "x11", ":0", nullptr, {"prog"}, nullptr},
       {"wayland-0", nullptr, ":0", "wayland", {"prog"}, nullptr},

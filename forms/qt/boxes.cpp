@@ -1,5 +1,6 @@
 // The message boxes: ShowMessage's, and the error box for what a handler throws.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -46,6 +47,8 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   // On the heap: the owner may be freed while the box shows, and its children with it.
   const QPointer<QMessageBox> box =
       new QMessageBox(icon, title, qt::ToQString(text), QMessageBox::Ok, owner);
+  // The platform theme words its standard buttons its own way ("&OK" on GNOME).
+  box->button(QMessageBox::Ok)->setText("OK");
   // Wide enough for a window manager to show the whole title beside its caption buttons.
   const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(title) * 3 / 2 + 120;
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))

@@ -34,6 +34,12 @@ while IFS='|' read -r name _ caption file comment _; do
   case $name in '#'* | '') continue ;; esac
   names+=("$name") captions+=("$caption") files+=("$file") comments+=("$comment")
 done <"$source/programs"
+# Their Hungarian menu texts: name, comment.
+declare -A comments_hu
+while IFS='|' read -r name comment _; do
+  case $name in '#'* | '') continue ;; esac
+  comments_hu[$name]=$comment
+done <"$source/desktop/programs.hu"
 
 # key FILE KEY: the value of KEY in the entry's [Desktop Entry] group.
 key() {
@@ -81,7 +87,7 @@ case "$mode" in
     metainfo=$(cd "$installed/share/metainfo" 2>/dev/null && echo *.metainfo.xml)
     doc=share/doc/eventdemos
     expected=(bin/eventdemos share/man/man1/eventdemos.1.gz "share/metainfo/$metainfo"
-      "$doc/README.md" "$doc/copyright" "$doc/changelog.gz")
+      "$doc/README.md" "$doc/README.hu.md" "$doc/copyright" "$doc/changelog.gz")
     while IFS= read -r picture; do
       expected+=("$doc/$picture")
     done < <(cd "$source" && find docs/screenshots -name '*.png')
@@ -115,6 +121,10 @@ case "$mode" in
       [ "$(key "$entry" Comment)" = "${comments[$i]}" ] || fail "$name: Comment"
       [ -n "$(key "$entry" GenericName)" ] || fail "$name: no GenericName"
       [[ $(key "$entry" Keywords) == *\; ]] || fail "$name: no Keywords"
+      [ "$(key "$entry" 'Name\[hu\]')" = "$caption" ] || fail "$name: Name[hu] is not \"$caption\""
+      [ "$(key "$entry" 'Comment\[hu\]')" = "${comments_hu[$name]}" ] || fail "$name: Comment[hu]"
+      [ -n "$(key "$entry" 'GenericName\[hu\]')" ] || fail "$name: no GenericName[hu]"
+      [[ $(key "$entry" 'Keywords\[hu\]') == *\; ]] || fail "$name: no Keywords[hu]"
       [ "$(key "$entry" Categories)" = "Education;ComputerScience;" ] || fail "$name: Categories"
       [ "$(key "$entry" Exec)" = "\"$prefix/lib/eventdemos/$name\"" ] ||
         fail "$name: Exec $(key "$entry" Exec)"
@@ -133,8 +143,18 @@ case "$mode" in
       fi
     done
 
-    report=$(appstreamcli validate --no-net "$installed/share/metainfo/$metainfo" 2>&1) ||
+    report=$(LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic \
+      "$installed/share/metainfo/$metainfo" 2>&1) ||
       fail "appstreamcli validate: $report"
+    grep -qvx '✔ Validation was successful.' <<<"$report" && fail "appstreamcli validate: $report"
+    for element in summary p; do
+      grep -q "<$element xml:lang=\"hu\">" "$installed/share/metainfo/$metainfo" ||
+        fail "the metainfo has no Hungarian $element"
+    done
+    for name in "${names[@]}"; do
+      grep -qF "${comments_hu[$name]}</li>" "$installed/share/metainfo/$metainfo" ||
+        fail "the metainfo's Hungarian list has no $name"
+    done
     grep -q '^License: Expat$' "$installed/$doc/copyright" ||
       fail "the copyright file names no licence"
     grep -qF "$(sed -n 's/^Permission/ Permission/p' "$source/LICENSE")" "$installed/$doc/copyright" ||
