@@ -1,18 +1,14 @@
 #include "forms/application.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QResource>
-#include <QSpacerItem>
 
 #include "forms/qt/command_line.h"
 #include "forms/qt/convert.h"
+#include "forms/qt/delivery.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/language_and_look.h"
@@ -35,35 +31,6 @@ void KeepFromLaunchingASessionBus() {
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-// The form a box belongs to: the program's active form, else its main form, so that the box is
-// transient for and centred on a window of its own program.
-QWidget* BoxOwner() {
-  if (auto* active = dynamic_cast<qt::FormWidget*>(QApplication::activeWindow());
-      active && active->control)
-    return active;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* form = dynamic_cast<qt::FormWidget*>(w); form && form->control && form->endsProgram)
-      return form;
-  return nullptr;
-}
-
-void ShowBox(QMessageBox::Icon icon, const std::string& text) {
-  const QString title = qt::ToQString(ApplicationTitle());
-  QMessageBox box(icon, title, qt::ToQString(text), QMessageBox::Ok, BoxOwner());
-  // The platform theme words its standard buttons its own way ("&OK" on GNOME).
-  box.button(QMessageBox::Ok)->setText("OK");
-  // Wide enough for a window manager to show the whole title beside its caption buttons.
-  const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(title) * 3 / 2 + 120;
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  qt::EventLog* log = qt::EventLog::Find();
-  const std::string kind = icon == QMessageBox::Critical ? "error box" : "message box";
-  if (log) log->BoxOpens(kind, text);
-  box.exec();
-  if (log) log->BoxCloses(kind);
-}
-
 }  // namespace
 
 namespace qt {
@@ -73,12 +40,6 @@ struct ApplicationData {
   CommandLine commandLine;
   std::unique_ptr<QApplication> app;
 };
-
-void ShowException(const std::exception* error) {
-  std::string text = error ? error->what() : "Unknown error";
-  if (text.empty() || text.back() != '.') text += '.';
-  ShowBox(QMessageBox::Critical, text);
-}
 
 }  // namespace qt
 
@@ -90,10 +51,6 @@ std::string ApplicationTitle(const std::string& executablePath) {
 std::string ApplicationTitle() {
   if (!QCoreApplication::instance()) return {};
   return ApplicationTitle(qt::ToStd(QCoreApplication::applicationFilePath()));
-}
-
-void ShowMessage(const std::string& text) {
-  ShowBox(QMessageBox::NoIcon, text);
 }
 
 Application::Application(int& argc, char** argv, const TProgramInfo& about)
@@ -136,26 +93,33 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
 }
 
 Application::~Application() {
-  while (!forms_.empty())
+  // The forms that no handler freed, newest first.
+  while (!forms_.empty()) {
+    delete forms_.back().get();
     forms_.pop_back();
+  }
   // The windows of the freed forms go with the event loop's next turn, which is now.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Application::Add(std::unique_ptr<TForm> form) {
-  TForm* created = form.get();
-  if (!mainForm_) {
+  TForm* created = form.release();
+  if (!mainMade_) {
+    mainMade_ = true;
     mainForm_ = created;
     qt::FormWidget::Of(*created).endsProgram = true;
   }
-  forms_.push_back(std::move(form));
+  forms_.emplace_back(created);
   created->DoCreate();
 }
 
 int Application::Run() {
-  if (!mainForm_) return 1;
-  if (!qt::EventNamesFound(*mainForm_)) return 2;
-  mainForm_->Show();
+  TForm* main = mainForm_.get();
+  if (!main) return mainMade_ ? 0 : 1;
+  if (!qt::EventNamesFound(*main)) return 2;
+  // A main form closed by its creation handler ends the program before its window opens.
+  if (qt::FormWidget::Of(*main).closed) return 0;
+  main->Show();
   return QApplication::exec();
 }
 

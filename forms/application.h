@@ -49,7 +49,9 @@ class Application {
   }
 
   // Shows the main form and runs the event loop; the result is the program's exit status, 1
-  // when no main form could be made, 2 when --events names a component that it does not have.
+  // when no main form could be made, 2 when --events names a component that it does not have. A
+  // main form closed or freed before it shows ends the program with 0, as closing its window
+  // later does.
   int Run();
 
   // Shows the error box for an error that no handler caught.
@@ -59,8 +61,10 @@ class Application {
   void Add(std::unique_ptr<TForm> form);
 
   std::unique_ptr<qt::ApplicationData> data_;
-  std::vector<std::unique_ptr<TForm>> forms_;
-  TForm* mainForm_ = nullptr;
+  // The forms the application made; a handler may free any of them, the main form included.
+  std::vector<Weak<TForm>> forms_;
+  Weak<TForm> mainForm_;
+  bool mainMade_ = false;
 };
 
 // The executable's file name without folder and extension, the first letter as it stands and
@@ -70,7 +74,8 @@ std::string ApplicationTitle(const std::string& executablePath);
 // The application's title, which titles the message boxes.
 std::string ApplicationTitle();
 
-// A modal box with the text and an "OK" button; the event loop runs on while it shows.
+// A modal box with the text and an "OK" button; the event loop runs on while it shows. Asked
+// for while a window paints (from OnDrawItem), it opens once the painting is over.
 void ShowMessage(const std::string& text);
 
 }  // namespace forms

@@ -24,8 +24,8 @@ class TBitmap : public TComponent {
 
   // At most 16384 a side and 33554432 pixels in all, as for a form or a control: a larger size
   // raises "Bitmap of W x H pixels is too large: ..." and the bitmap stays as it was.
-  Property<int, TBitmap> Width{this, &TBitmap::GetWidth, &TBitmap::SetWidth};
-  Property<int, TBitmap> Height{this, &TBitmap::GetHeight, &TBitmap::SetHeight};
+  Property<"Width", int, TBitmap> Width{this, &TBitmap::GetWidth, &TBitmap::SetWidth};
+  Property<"Height", int, TBitmap> Height{this, &TBitmap::GetHeight, &TBitmap::SetHeight};
   const std::unique_ptr<TCanvas> Canvas;
 
   // Reads a BMP file, its name taken byte for byte, UTF-8 or not; raises "Cannot open file

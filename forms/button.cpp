@@ -6,43 +6,43 @@
 #include "forms/qt/convert.h"
 #include "forms/qt/peer.h"
 
-namespace forms {
-
-namespace {
+namespace forms::qt {
 
 // A focused button clicks on Return and on the keypad's Enter, as on the space bar.
-class ButtonWidget : public qt::PeerWidget<QPushButton> {
+class ButtonWidget : public ControlWidget<QPushButton> {
+ public:
+  bool ClicksItself() const override { return true; }
+
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (!enter || (e->modifiers() & ~Qt::KeypadModifier)) return PeerWidget::keyPressEvent(e);
+    if (!enter || (e->modifiers() & ~Qt::KeypadModifier)) return ControlWidget::keyPressEvent(e);
+    e->accept();
     // The key goes to OnKeyDown first, which may take it or free the button.
-    if (control && !qt::Router::Key(*control, e) && control) click();
+    if (control && !TakeKey(*control.get(), e) && control) click();
   }
 };
 
-QPushButton& WidgetOf(const TButton* button) {
-  return qt::WidgetOf<ButtonWidget>(*button);
-}
+}  // namespace forms::qt
 
-}  // namespace
+namespace forms {
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) {
-  auto& widget = qt::MakePeer<ButtonWidget>(*this);
-  widget.setAutoDefault(false);
+TButton::TButton(TComponent* owner)
+    : TWinControl(owner), widget_(qt::MakeWidget<qt::ButtonWidget>(*this)) {
+  widget_.setAutoDefault(false);
   // Through the widget's link: the button may be gone by the time its widget clicks.
-  QObject::connect(&widget, &QPushButton::clicked, [&widget] {
-    if (widget.control) qt::Router::Click(*widget.control);
+  QObject::connect(&widget_, &QPushButton::clicked, [this, link = &widget_] {
+    if (link->control) Click();
   });
   SetBounds(0, 0, 75, 25);
 }
 
 std::string TButton::GetCaption() const {
-  return qt::ToStd(WidgetOf(this).text());
+  return qt::ToStd(widget_.text());
 }
 
 void TButton::SetCaption(std::string value) {
-  WidgetOf(this).setText(qt::ToQString(value));
+  widget_.setText(qt::ToQString(value));
 }
 
 }  // namespace forms

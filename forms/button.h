@@ -6,17 +6,24 @@
 
 namespace forms {
 
+namespace qt {
+class ButtonWidget;
+}
+
 // A push button: it clicks on a mouse click, and on the space bar, Return or Enter while it
 // has the focus.
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* Owner);
 
-  Property<std::string, TButton> Caption{this, &TButton::GetCaption, &TButton::SetCaption};
+  Property<"Caption", std::string, TButton> Caption{this, &TButton::GetCaption,
+                                                    &TButton::SetCaption};
 
  private:
   std::string GetCaption() const;
   void SetCaption(std::string value);
+
+  qt::ButtonWidget& widget_;
 };
 
 }  // namespace forms

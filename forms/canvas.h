@@ -26,9 +26,9 @@ class TPen {
   TPen() = default;
   TPen(const TPen&) = delete;
 
-  Property<TColor, TPen> Color{this, &TPen::GetColor, &TPen::SetColor};
-  Property<TPenMode, TPen> Mode{this, &TPen::GetMode, &TPen::SetMode};
-  Property<int, TPen> Width{this, &TPen::GetWidth, &TPen::SetWidth};
+  Property<"Color", TColor, TPen> Color{this, &TPen::GetColor, &TPen::SetColor};
+  Property<"Mode", TPenMode, TPen> Mode{this, &TPen::GetMode, &TPen::SetMode};
+  Property<"Width", int, TPen> Width{this, &TPen::GetWidth, &TPen::SetWidth};
 
   // Set by whoever draws with the pen, to follow its changes.
   std::function<void()> OnChange;
@@ -51,7 +51,7 @@ class TBrush {
   TBrush() = default;
   TBrush(const TBrush&) = delete;
 
-  Property<TColor, TBrush> Color{this, &TBrush::GetColor, &TBrush::SetColor};
+  Property<"Color", TColor, TBrush> Color{this, &TBrush::GetColor, &TBrush::SetColor};
 
   std::function<void()> OnChange;
 

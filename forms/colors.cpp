@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QPalette>
 
-#include <algorithm>
-#include <limits>
-
 #include "forms/qt/convert.h"
 
 namespace forms {
@@ -31,20 +28,6 @@ QColor ToQColor(TColor color) {
     }
   }
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-QFont DefaultFont() {
-  TFont font;
-  return ToQFont(font);
-}
-
-QFont ToQFont(const TFont& font) {
-  QFont f(ToQString(font.Name));
-  const long long height = font.Height;
-  // A cell height includes the internal leading, about a fifth of it in these fonts.
-  f.setPixelSize(int(std::min<long long>(height < 0 ? -height : std::max(1LL, height * 4 / 5),
-                                         std::numeric_limits<int>::max())));
-  return f;
 }
 
 }  // namespace qt

@@ -12,19 +12,21 @@ TComponent::TComponent(TComponent* owner)
 }
 
 TComponent::~TComponent() {
-  destroying_ = true;
+  BeginFree();
   DestroyComponents();
-  if (Owner && !Owner->destroying_) Owner->components_.erase(this);
+  if (Owner && !Owner->freeing_) Owner->components_.erase(this);
 }
 
-bool TComponent::Destroying() const {
-  for (const TComponent* c = this; c; c = c->Owner)
-    if (c->destroying_) return true;
-  return false;
+void TComponent::BeginFree() {
+  if (freeing_) return;
+  freeing_ = true;
+  WeakLink::Cut(links_);
+  for (TComponent* owned : components_)
+    owned->BeginFree();
 }
 
 void TComponent::DestroyComponents() {
-  destroying_ = true;
+  BeginFree();
   while (!components_.empty()) {
     TComponent* newest = components_.back();
     components_.pop_back();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,70 @@ namespace forms {
 
 namespace qt {
 class EventLog;
-}
+struct Delivery;
+}  // namespace qt
+
+class TComponent;
+
+// The links of the Weak references to a component, which the component keeps.
+class WeakLink {
+ public:
+  // Empties every reference of the list.
+  static void Cut(WeakLink*& first) {
+    while (WeakLink* link = first) {
+      first = link->next_;
+      link->target_ = nullptr;
+      link->previous_ = link->next_ = nullptr;
+    }
+  }
+
+ protected:
+  WeakLink() = default;
+  explicit WeakLink(const TComponent* target) { Attach(target); }
+  WeakLink(const WeakLink& other) { Attach(other.target_); }
+  WeakLink& operator=(const WeakLink& other) {
+    if (this != &other) {
+      Detach();
+      Attach(other.target_);
+    }
+    return *this;
+  }
+  ~WeakLink() { Detach(); }
+
+  inline void Attach(const TComponent* target);
+  inline void Detach();
+
+  const TComponent* target_ = nullptr;
+
+ private:
+  WeakLink* previous_ = nullptr;
+  WeakLink* next_ = nullptr;
+};
+
+// The one lifetime rule: a reference to a component that empties itself as soon as the
+// component begins to be freed, on its own or with its owner. Any handler may free any
+// component, so whatever keeps a component for later, or goes on after calling a handler, holds
+// it by one of these and asks it first.
+template <class T>
+class Weak : WeakLink {
+ public:
+  Weak() = default;
+  Weak(T* object) : WeakLink(object), object_(object) {}
+  Weak& operator=(T* object) {
+    Detach();
+    Attach(object);
+    object_ = object;
+    return *this;
+  }
+
+  T* get() const { return target_ ? object_ : nullptr; }
+  explicit operator bool() const { return target_ != nullptr; }
+  // Whether it named a component that has been freed since.
+  bool Gone() const { return object_ && !target_; }
+
+ private:
+  T* object_ = nullptr;
+};
 
 // An object with an owner. The owner frees what it owns when it is freed itself, newest first,
 // and nothing earlier.
@@ -27,30 +89,20 @@ class TComponent : public TObject {
   // a component made at run time.
   std::string Name;
 
-  // Tells whether a component still exists. Any handler may free any component, its own
-  // sender included, so code that goes on after calling a handler asks this first.
-  class Alive {
-   public:
-    explicit Alive(const TComponent* component)
-        : life_(component ? component->life_ : std::weak_ptr<const bool>()) {}
-    explicit operator bool() const { return !life_.expired(); }
-
-   private:
-    std::weak_ptr<const bool> life_;
-  };
-
   int ComponentCount() const { return int(components_.size()); }
   TComponent* Components(int index) const { return components_.at(index); }
 
  protected:
-  // True once this component or one of its owners has begun to be freed: from then on no
-  // event reaches a handler, since the handlers' object may already be gone.
-  bool Destroying() const;
-  void BeginDestroy() { destroying_ = true; }
+  // Where freeing begins, in the first of the layer's destructors to run: from here on no event
+  // reaches a handler of the component or of anything it owns, since the handlers' object may
+  // already be gone, and every Weak reference to them is empty.
+  void BeginFree();
   void DestroyComponents();
 
  private:
+  friend class WeakLink;
   friend class qt::EventLog;
+  friend struct qt::Delivery;
 
   OrderedList<TComponent> components_;
   // The component's place among its owner's components when it was made.
@@ -59,8 +111,29 @@ class TComponent : public TObject {
   // The event log of the application the component was made in, if it logs events; the
   // component's own so that an event asks only this.
   qt::EventLog* const log_;
-  bool destroying_ = false;
-  const std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
+  bool freeing_ = false;
+  // How deep the deliveries of this component's events are nested in one another.
+  int delivering_ = 0;
+  mutable WeakLink* links_ = nullptr;
 };
+
+void WeakLink::Attach(const TComponent* target) {
+  if (!target || target->freeing_) return;
+  target_ = target;
+  next_ = target->links_;
+  if (next_) next_->previous_ = this;
+  target->links_ = this;
+}
+
+void WeakLink::Detach() {
+  if (!target_) return;
+  if (previous_)
+    previous_->next_ = next_;
+  else
+    target_->links_ = next_;
+  if (next_) next_->previous_ = previous_;
+  target_ = nullptr;
+  previous_ = next_ = nullptr;
+}
 
 }  // namespace forms

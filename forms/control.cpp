@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/qt/convert.h"
+#include "forms/qt/delivery.h"
 #include "forms/qt/limits.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/router.h"
@@ -12,13 +13,13 @@
 namespace forms {
 
 using qt::ControlPeer;
-using qt::WidgetPeer;
 
 TControl::TControl(TComponent* owner) : TComponent(owner), Font(std::make_unique<TFont>()) {
   Font->OnChange = [this] { FontChanged(); };
 }
 
 TControl::~TControl() {
+  BeginFree();
   Invalidate();
   if (parent_) parent_->Remove(this);
   // The peer leaves its parent's widget while the control still names the parent.
@@ -96,8 +97,13 @@ void TControl::SetEnabled(bool value) {
 
 void TControl::SetParent(TWinControl* value) {
   if (value == parent_) return;
+  // The parents must form a tree, which every walk up to the window relies on.
+  for (const TControl* c = value; c; c = c->parent_)
+    if (c == this)
+      throw Exception(value == this ? "A control cannot be its own parent"
+                                    : "A control cannot be the parent of its own parent");
   // The capture belongs to the window the control leaves.
-  if (qt::Router* router = qt::Router::Of(*this); router && router->Captured(*this))
+  if (qt::Router* router = peer_->WindowRouter(); router && router->Captured(*this))
     router->SetCapture(nullptr);
   Invalidate();
   TWinControl* before = parent_;
@@ -105,9 +111,12 @@ void TControl::SetParent(TWinControl* value) {
   parent_ = value;
   peer_->ParentChanged(before);
   if (parent_) parent_->Insert(this);
+  ParentChanged(before);
   Invalidate();
   if (align_ != alNone && parent_) parent_->AlignControls();
 }
+
+void TControl::ParentChanged(TWinControl*) {}
 
 void TControl::SetAlign(TAlign value) {
   align_ = value;
@@ -120,12 +129,12 @@ void TControl::SetColor(TColor value) {
 }
 
 bool TControl::GetMouseCapture() const {
-  const qt::Router* router = qt::Router::Of(*this);
+  const qt::Router* router = peer_->WindowRouter();
   return router && router->Captured(*this);
 }
 
 void TControl::SetMouseCapture(bool value) {
-  qt::Router* router = qt::Router::Of(*this);
+  qt::Router* router = peer_->WindowRouter();
   if (!router) return;
   if (value)
     router->SetCapture(this);
@@ -146,55 +155,63 @@ void TControl::ParentFontChanged() {
 }
 
 void TControl::Click() {
-  qt::Deliver(*this, "OnClick", OnClick, this);
+  qt::Deliver(*this, OnClick, this);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  qt::Deliver(*this, "OnMouseDown", OnMouseDown, this, button, shift, x, y);
+  qt::Deliver(*this, OnMouseDown, this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-  qt::Deliver(*this, "OnMouseMove", OnMouseMove, this, shift, x, y);
+  qt::Deliver(*this, OnMouseMove, this, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  qt::Deliver(*this, "OnMouseUp", OnMouseUp, this, button, shift, x, y);
+  qt::Deliver(*this, OnMouseUp, this, button, shift, x, y);
 }
 
 TWinControl::~TWinControl() {
+  BeginFree();
   // The children outlive their parent, as windows of no window, until they get another one.
   while (!controls_.empty())
     controls_.back()->Parent = nullptr;
 }
 
 bool TWinControl::Focused() const {
-  return WidgetPeer::Of(*this).widget->hasFocus();
+  return Peer().Host()->hasFocus();
 }
+
 void TWinControl::SetFocus() {
-  WidgetPeer::Of(*this).widget->setFocus(Qt::OtherFocusReason);
+  QWidget* widget = Peer().Host();
+  // The keyboard goes to the control's window too, if it is another one that shows.
+  if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow())
+    window->activateWindow();
+  widget->setFocus(Qt::OtherFocusReason);
 }
 
 int TWinControl::GetTabOrder() const {
-  if (!parent_) return -1;
-  const auto& list = parent_->tabList_;
+  TWinControl* parent = GetParent();
+  if (!parent) return -1;
+  const auto& list = parent->tabList_;
   return int(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
 void TWinControl::SetTabOrder(int value) {
-  if (!parent_) return;
-  auto& list = parent_->tabList_;
+  TWinControl* parent = GetParent();
+  if (!parent) return;
+  auto& list = parent->tabList_;
   std::erase(list, this);
   const int at = std::clamp(value, 0, int(list.size()));
   list.insert(list.begin() + at, this);
-  parent_->UpdateTabOrder();
+  parent->UpdateTabOrder();
 }
 
 bool TWinControl::GetTabStop() const {
-  return WidgetPeer::Of(*this).widget->focusPolicy() & Qt::TabFocus;
+  return Peer().Host()->focusPolicy() & Qt::TabFocus;
 }
 
 void TWinControl::SetTabStop(bool value) {
-  WidgetPeer::Of(*this).widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+  Peer().Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TWinControl::FontChanged() {
@@ -210,38 +227,50 @@ void TWinControl::ParentFontChanged() {
 }
 
 void TWinControl::DoEnter() {
-  qt::Deliver(*this, "OnEnter", OnEnter, this);
+  qt::Deliver(*this, OnEnter, this);
 }
 
 void TWinControl::DoExit() {
-  qt::Deliver(*this, "OnExit", OnExit, this);
+  qt::Deliver(*this, OnExit, this);
 }
 
 void TWinControl::KeyDown(Word& key, TShiftState shift) {
-  qt::Deliver(*this, "OnKeyDown", OnKeyDown, this, key, shift);
+  qt::Deliver(*this, OnKeyDown, this, key, shift);
 }
 
 void TWinControl::AlignControls() {
-  const QRect client = WidgetPeer::Of(*this).widget->contentsRect();
+  const QRect client = Peer().Host()->contentsRect();
   for (TControl* child : controls_)
-    if (child->align_ == alClient) ControlPeer::Of(*child).SetBounds(client);
+    if (child->Align == alClient) ControlPeer::Of(*child).SetBounds(client);
 }
 
 void TWinControl::UpdateTabOrder() {
   for (std::size_t i = 1; i < tabList_.size(); ++i)
-    QWidget::setTabOrder(WidgetPeer::Of(*tabList_[i - 1]).widget,
-                         WidgetPeer::Of(*tabList_[i]).widget);
+    QWidget::setTabOrder(tabList_[i - 1]->Peer().Host(), tabList_[i]->Peer().Host());
+}
+
+// A windowed control takes its place at the end of its new parent's tab order.
+void TWinControl::ParentChanged(TWinControl* before) {
+  if (before) std::erase(before->tabList_, this);
+  if (TWinControl* parent = GetParent()) {
+    // Last in tab order: linked after the one before it, the rest of the chain as it is.
+    if (!parent->tabList_.empty())
+      QWidget::setTabOrder(parent->tabList_.back()->Peer().Host(), Peer().Host());
+    parent->tabList_.push_back(this);
+  }
+}
+
+TWinControl* TWinControl::FirstInTabOrder() const {
+  for (TWinControl* c : tabList_) {
+    if (!c->Visible || !c->Enabled) continue;
+    if (c->TabStop) return c;
+    if (TWinControl* inner = c->FirstInTabOrder()) return inner;
+  }
+  return nullptr;
 }
 
 void TWinControl::Insert(TControl* control) {
   controls_.push_back(control);
-  if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-    // Last in tab order: linked after the one before it, the rest of the chain as it is.
-    if (!tabList_.empty())
-      QWidget::setTabOrder(WidgetPeer::Of(*tabList_.back()).widget,
-                           WidgetPeer::Of(*windowed).widget);
-    tabList_.push_back(windowed);
-  }
 }
 
 void TWinControl::Remove(TControl* control) {

@@ -6,6 +6,7 @@
 
 #include "forms/colors.h"
 #include "forms/component.h"
+#include "forms/event.h"
 #include "forms/font.h"
 #include "forms/ordered_list.h"
 #include "forms/property.h"
@@ -14,7 +15,6 @@ namespace forms {
 
 namespace qt {
 class ControlPeer;
-class Router;
 }  // namespace qt
 
 class TWinControl;
@@ -27,36 +27,33 @@ enum TAlign { alNone, alClient };
 // Each kind of control starts at its designed default size, so that Qt never measures its
 // contents (and loads fonts) to size it.
 //
-// Lifetimes: any handler may free any component, its own sender, the sender's parent or a
-// timer in its own tick included; the event being delivered then finishes without touching
-// what was freed, and a freed control's window goes with the next turn of the event loop.
-// Each event calls a copy of its handler, so a handler that frees its own control, and the
-// event property with it, still runs to its end with its captures intact.
-// Freeing a parent leaves its windowed children alive, without a parent (hidden until they
-// get one); its lightweight children stay too, unshown until they get a parent.
+// Lifetimes: any handler may free any component; from then on it gets no events (Weak, in
+// component.h). Freeing a parent leaves its children alive, without a parent and unshown until
+// they get one.
 class TControl : public TComponent {
  public:
   ~TControl() override;
 
-  Property<int, TControl> Left{this, &TControl::GetLeft, &TControl::SetLeft};
-  Property<int, TControl> Top{this, &TControl::GetTop, &TControl::SetTop};
-  Property<int, TControl> Width{this, &TControl::GetWidth, &TControl::SetWidth};
-  Property<int, TControl> Height{this, &TControl::GetHeight, &TControl::SetHeight};
-  Property<bool, TControl> Visible{this, &TControl::GetVisible, &TControl::SetVisible};
-  Property<bool, TControl> Enabled{this, &TControl::GetEnabled, &TControl::SetEnabled};
-  Property<TWinControl*, TControl> Parent{this, &TControl::GetParent, &TControl::SetParent};
-  Property<TAlign, TControl> Align{this, &TControl::GetAlign, &TControl::SetAlign};
-  Property<TColor, TControl> Color{this, &TControl::GetColor, &TControl::SetColor};
+  Property<"Left", int, TControl> Left{this, &TControl::GetLeft, &TControl::SetLeft};
+  Property<"Top", int, TControl> Top{this, &TControl::GetTop, &TControl::SetTop};
+  Property<"Width", int, TControl> Width{this, &TControl::GetWidth, &TControl::SetWidth};
+  Property<"Height", int, TControl> Height{this, &TControl::GetHeight, &TControl::SetHeight};
+  Property<"Visible", bool, TControl> Visible{this, &TControl::GetVisible, &TControl::SetVisible};
+  Property<"Enabled", bool, TControl> Enabled{this, &TControl::GetEnabled, &TControl::SetEnabled};
+  Property<"Parent", TWinControl*, TControl> Parent{this, &TControl::GetParent,
+                                                    &TControl::SetParent};
+  Property<"Align", TAlign, TControl> Align{this, &TControl::GetAlign, &TControl::SetAlign};
+  Property<"Color", TColor, TControl> Color{this, &TControl::GetColor, &TControl::SetColor};
   // While set, every mouse event of this control's window reaches this control, wherever the
   // pointer is; the pointer itself is never grabbed from other programs.
-  Property<bool, TControl> MouseCapture{this, &TControl::GetMouseCapture,
-                                        &TControl::SetMouseCapture};
+  Property<"MouseCapture", bool, TControl> MouseCapture{this, &TControl::GetMouseCapture,
+                                                        &TControl::SetMouseCapture};
   const std::unique_ptr<TFont> Font;
 
-  TNotifyEvent OnClick;
-  TMouseEvent OnMouseDown;
-  TMouseMoveEvent OnMouseMove;
-  TMouseEvent OnMouseUp;
+  EventProperty<"OnClick", TNotifyEvent> OnClick;
+  EventProperty<"OnMouseDown", TMouseEvent> OnMouseDown;
+  EventProperty<"OnMouseMove", TMouseMoveEvent> OnMouseMove;
+  EventProperty<"OnMouseUp", TMouseEvent> OnMouseUp;
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
   void Show() { Visible = true; }
@@ -64,9 +61,20 @@ class TControl : public TComponent {
   // Repaints the whole control.
   void Invalidate();
 
+  // The parent's font changed; a control whose own font is untouched shows the parent's.
+  virtual void ParentFontChanged();
+
+  // Raise the events as the user's actions do; the layer calls them, and a program may too.
+  virtual void Click();
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseMove(TShiftState Shift, int X, int Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+
  protected:
   // The peer that a derived class makes gives itself to the control.
   explicit TControl(TComponent* Owner);
+
+  qt::ControlPeer& Peer() const { return *peer_; }
 
   virtual int GetLeft() const;
   virtual void SetLeft(int value);
@@ -90,19 +98,12 @@ class TControl : public TComponent {
   void SetMouseCapture(bool value);
 
   virtual void FontChanged();
-  // The parent's font changed; a control whose own font is untouched shows the parent's.
-  virtual void ParentFontChanged();
-
-  virtual void Click();
-  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseMove(TShiftState shift, int x, int y);
-  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // The control has just moved from the parent `before` to Parent.
+  virtual void ParentChanged(TWinControl* before);
 
  private:
-  friend class TWinControl;
-  // The control's other half on the Qt side, and what delivers its events.
+  // The control's other half on the Qt side.
   friend class qt::ControlPeer;
-  friend class qt::Router;
 
   std::unique_ptr<qt::ControlPeer> peer_;
   TWinControl* parent_ = nullptr;
@@ -116,18 +117,28 @@ class TWinControl : public TControl {
  public:
   ~TWinControl() override;
 
-  Property<int, TWinControl> TabOrder{this, &TWinControl::GetTabOrder, &TWinControl::SetTabOrder};
-  Property<bool, TWinControl> TabStop{this, &TWinControl::GetTabStop, &TWinControl::SetTabStop};
+  Property<"TabOrder", int, TWinControl> TabOrder{this, &TWinControl::GetTabOrder,
+                                                  &TWinControl::SetTabOrder};
+  Property<"TabStop", bool, TWinControl> TabStop{this, &TWinControl::GetTabStop,
+                                                 &TWinControl::SetTabStop};
 
-  TNotifyEvent OnEnter;
-  TNotifyEvent OnExit;
-  TKeyEvent OnKeyDown;
+  EventProperty<"OnEnter", TNotifyEvent> OnEnter;
+  EventProperty<"OnExit", TNotifyEvent> OnExit;
+  EventProperty<"OnKeyDown", TKeyEvent> OnKeyDown;
 
   int ControlCount() const { return int(controls_.size()); }
   TControl* Controls(int index) const { return controls_.at(index); }
 
   bool Focused() const;
+  // Gives the control the keyboard, and its window the keyboard too.
   void SetFocus();
+
+  virtual void DoEnter();
+  virtual void DoExit();
+  virtual void KeyDown(Word& Key, TShiftState Shift);
+
+  // Lays out the children that follow the client area (Align) after it changed.
+  void AlignControls();
 
  protected:
   using TControl::TControl;
@@ -139,18 +150,15 @@ class TWinControl : public TControl {
   bool GetTabStop() const;
   void SetTabStop(bool value);
 
-  virtual void DoEnter();
-  virtual void DoExit();
-  virtual void KeyDown(Word& key, TShiftState shift);
-
-  // Lays out the children that follow the client area (Align) after it changed.
-  void AlignControls();
+  void ParentChanged(TWinControl* before) override;
   // Links the windowed children into the focus chain in tab order.
   void UpdateTabOrder();
+  // The first control in tab order that can take the focus, looking into containers as the Tab
+  // key does.
+  TWinControl* FirstInTabOrder() const;
 
  private:
   friend class TControl;
-  friend class qt::Router;
 
   void Insert(TControl* control);
   void Remove(TControl* control);

@@ -2,41 +2,42 @@
 
 #include <QLineEdit>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
+#include "forms/qt/delivery.h"
 #include "forms/qt/peer.h"
+
+namespace forms::qt {
+
+class EditWidget : public ControlWidget<QLineEdit> {
+ public:
+  QAccessibleInterface* MakeAccessible() override { return EditInterface(this); }
+};
+
+}  // namespace forms::qt
 
 namespace forms {
 
-namespace {
-
-using EditWidget = qt::PeerWidget<QLineEdit>;
-
-QLineEdit& WidgetOf(const TEdit* edit) {
-  return qt::WidgetOf<EditWidget>(*edit);
-}
-
-}  // namespace
-
-TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
-  auto& widget = qt::MakePeer<EditWidget>(*this);
+TEdit::TEdit(TComponent* owner)
+    : TWinControl(owner), widget_(qt::MakeWidget<qt::EditWidget>(*this)) {
   // textChanged covers the user's edits and setText alike.
-  QObject::connect(&widget, &QLineEdit::textChanged, [&widget] {
-    if (widget.control) qt::Router::Change(static_cast<TEdit&>(*widget.control));
+  QObject::connect(&widget_, &QLineEdit::textChanged, [this, link = &widget_] {
+    if (link->control) Change();
   });
   SetBounds(0, 0, 121, 21);
   Color = clWindow;
 }
 
 void TEdit::Change() {
-  qt::Deliver(*this, "OnChange", OnChange, this);
+  qt::Deliver(*this, OnChange, this);
 }
 
 std::string TEdit::GetText() const {
-  return qt::ToStd(WidgetOf(this).text());
+  return qt::ToStd(widget_.text());
 }
 
 void TEdit::SetText(std::string value) {
-  WidgetOf(this).setText(qt::ToQString(value));
+  widget_.setText(qt::ToQString(value));
 }
 
 }  // namespace forms

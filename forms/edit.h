@@ -7,7 +7,7 @@
 namespace forms {
 
 namespace qt {
-class Router;
+class EditWidget;
 }
 
 // A one-line text field on the window-background colour. OnChange fires on every change of
@@ -16,18 +16,18 @@ class TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* Owner);
 
-  Property<std::string, TEdit> Text{this, &TEdit::GetText, &TEdit::SetText};
+  Property<"Text", std::string, TEdit> Text{this, &TEdit::GetText, &TEdit::SetText};
 
-  TNotifyEvent OnChange;
+  EventProperty<"OnChange", TNotifyEvent> OnChange;
 
- protected:
+  // Raises OnChange, as a change of the text does.
   virtual void Change();
 
  private:
-  friend class qt::Router;
-
   std::string GetText() const;
   void SetText(std::string value);
+
+  qt::EditWidget& widget_;
 };
 
 }  // namespace forms

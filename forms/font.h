@@ -15,9 +15,9 @@ class TFont {
   TFont() = default;
   TFont(const TFont&) = delete;
 
-  Property<std::string, TFont> Name{this, &TFont::GetName, &TFont::SetName};
-  Property<int, TFont> Height{this, &TFont::GetHeight, &TFont::SetHeight};
-  Property<TColor, TFont> Color{this, &TFont::GetColor, &TFont::SetColor};
+  Property<"Name", std::string, TFont> Name{this, &TFont::GetName, &TFont::SetName};
+  Property<"Height", int, TFont> Height{this, &TFont::GetHeight, &TFont::SetHeight};
+  Property<"Color", TColor, TFont> Color{this, &TFont::GetColor, &TFont::SetColor};
 
   // Set by whoever shows the font, to follow its changes.
   std::function<void()> OnChange;

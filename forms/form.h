@@ -6,6 +6,10 @@
 
 namespace forms {
 
+namespace qt {
+class FormWidget;
+}
+
 // A top-level window. Left, Top, Width and Height are its outer frame; the client area is
 // what lies inside a nominal frame of 4 pixels left, right and bottom and 23 on top.
 class TForm : public TWinControl {
@@ -15,13 +19,16 @@ class TForm : public TWinControl {
   TForm();
   ~TForm() override;
 
-  Property<std::string, TForm> Caption{this, &TForm::GetCaption, &TForm::SetCaption};
-  Property<int, TForm> ClientWidth{this, &TForm::GetClientWidth, &TForm::SetClientWidth};
-  Property<int, TForm> ClientHeight{this, &TForm::GetClientHeight, &TForm::SetClientHeight};
+  Property<"Caption", std::string, TForm> Caption{this, &TForm::GetCaption, &TForm::SetCaption};
+  Property<"ClientWidth", int, TForm> ClientWidth{this, &TForm::GetClientWidth,
+                                                  &TForm::SetClientWidth};
+  Property<"ClientHeight", int, TForm> ClientHeight{this, &TForm::GetClientHeight,
+                                                    &TForm::SetClientHeight};
 
-  TNotifyEvent OnCreate;
+  EventProperty<"OnCreate", TNotifyEvent> OnCreate;
 
-  // Closes the window; closing the main window ends the program.
+  // Closes the window; closing the main window ends the program, and so does freeing the main
+  // form.
   void Close();
 
   // Runs the creation handler; the application does this once, before the first show.
@@ -40,12 +47,16 @@ class TForm : public TWinControl {
   void SetHeight(int value) override;
 
  private:
+  friend class qt::FormWidget;
+
   std::string GetCaption() const;
   void SetCaption(std::string value);
   int GetClientWidth() const;
   void SetClientWidth(int value);
   int GetClientHeight() const;
   void SetClientHeight(int value);
+
+  qt::FormWidget& window_;
 };
 
 }  // namespace forms

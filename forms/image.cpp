@@ -2,23 +2,23 @@
 
 #include <QPainter>
 
+#include <memory>
+
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/peer.h"
 
-namespace forms {
+namespace forms::qt {
 
-namespace {
-
-class ImagePeer : public qt::PaintedPeer, public qt::BitmapViewer {
+class ImagePeer : public PaintedPeer, public BitmapViewer {
  public:
   using PaintedPeer::PaintedPeer;
   ~ImagePeer() override {
-    if (picture) qt::BitmapData::Of(*picture).Unlisten(this);
+    if (picture) BitmapData::Of(*picture).Unlisten(this);
   }
 
   void Paint(QPainter& painter) override {
     if (!picture) return;
-    const qt::BitmapData& data = qt::BitmapData::Of(*picture);
+    const BitmapData& data = BitmapData::Of(*picture);
     const QRect area =
         painter.clipBoundingRect().toAlignedRect() & QRect(0, 0, data.width, data.height);
     // A picture not yet drawn on is white, and has no pixels to copy.
@@ -31,10 +31,23 @@ class ImagePeer : public qt::PaintedPeer, public qt::BitmapViewer {
   QAccessible::Role Role() const override { return QAccessible::Graphic; }
 
   void Show(TBitmap* bitmap) {
-    if (picture) qt::BitmapData::Of(*picture).Unlisten(this);
+    if (picture) BitmapData::Of(*picture).Unlisten(this);
     picture = bitmap;
-    if (picture) qt::BitmapData::Of(*picture).Listen(this);
+    if (picture) BitmapData::Of(*picture).Listen(this);
+    if (own_ && own_.get() != picture) own_.reset();
     Invalidate();
+  }
+
+  // The picture that the canvas draws on, made white at the image's size if there is none yet.
+  TBitmap& Drawn() {
+    if (!picture) {
+      auto own = std::make_unique<TBitmap>();
+      own->Width = bounds_.width();
+      own->Height = bounds_.height();
+      Show(own.get());
+      own_ = std::move(own);
+    }
+    return *picture;
   }
 
   // Repaints only what a drawing operation changed.
@@ -51,30 +64,30 @@ class ImagePeer : public qt::PaintedPeer, public qt::BitmapViewer {
   }
 
   TBitmap* picture = nullptr;
+
+ private:
+  // The picture that Canvas made, until another is set.
+  std::unique_ptr<TBitmap> own_;
 };
 
-ImagePeer& PeerOf(const TImage* image) {
-  return static_cast<ImagePeer&>(qt::ControlPeer::Of(*image));
-}
+}  // namespace forms::qt
 
-}  // namespace
+namespace forms {
 
-TImage::TImage(TComponent* owner) : TControl(owner) {
-  qt::MakePeer<ImagePeer>(*this);
+TImage::TImage(TComponent* owner) : TControl(owner), peer_(qt::MakePeer<qt::ImagePeer>(*this)) {
   SetBounds(0, 0, 105, 105);
 }
 
 TBitmap* TImage::GetPicture() const {
-  return PeerOf(this).picture;
+  return peer_.picture;
 }
 
 void TImage::SetPicture(TBitmap* value) {
-  PeerOf(this).Show(value);
+  peer_.Show(value);
 }
 
 TCanvas* TImage::GetCanvas() const {
-  TBitmap* picture = GetPicture();
-  return picture ? picture->Canvas.get() : nullptr;
+  return peer_.Drawn().Canvas.get();
 }
 
 }  // namespace forms

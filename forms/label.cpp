@@ -13,7 +13,7 @@
 #include "forms/qt/convert.h"
 #include "forms/qt/peer.h"
 
-namespace forms {
+namespace forms::qt {
 
 namespace {
 
@@ -28,7 +28,9 @@ QString WithoutAccelerator(const QString& text) {
   return read;
 }
 
-class LabelPeer : public qt::PaintedPeer {
+}  // namespace
+
+class LabelPeer : public PaintedPeer {
  public:
   using PaintedPeer::PaintedPeer;
   ~LabelPeer() override { delete accelerator_; }
@@ -42,7 +44,7 @@ class LabelPeer : public qt::PaintedPeer {
     painter.setFont(Font());
     // Greyed while disabled, as the style greys other disabled text.
     const QColor ink = Enabled()
-                           ? qt::ToQColor(control.Font->Color)
+                           ? ToQColor(control.Font->Color)
                            : Host()->palette().color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(ink);
     QStyleOption option;
@@ -60,7 +62,7 @@ class LabelPeer : public qt::PaintedPeer {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> Relations() const override {
     TControl* described = focusControl.get();
     if (!described) return {};
-    return {{qt::ControlPeer::Of(*described).Accessible(), QAccessible::Labelled}};
+    return {{ControlPeer::Of(*described).Accessible(), QAccessible::Labelled}};
   }
 
   void ParentChanged(TWinControl* before) override {
@@ -88,12 +90,12 @@ class LabelPeer : public qt::PaintedPeer {
   }
 
   void Describe(TWinControl* control) {
-    if (TControl* before = focusControl.get()) {
-      qt::Watched& label = qt::WidgetPeer::Of(static_cast<TWinControl&>(*before)).label;
+    if (TWinControl* before = focusControl.get()) {
+      Weak<TControl>& label = Of(*before).label;
       if (label.get() == &this->control) label = nullptr;
     }
     focusControl = control;
-    if (control) qt::WidgetPeer::Of(*control).label = &this->control;
+    if (control) Of(*control).label = &this->control;
     UpdateAccelerator();
   }
 
@@ -106,7 +108,7 @@ class LabelPeer : public qt::PaintedPeer {
     if (!host || keys.isEmpty() || !focusControl.get()) return;
     accelerator_ = new QShortcut(keys, host);
     auto focus = [this] {
-      auto* target = static_cast<TWinControl*>(focusControl.get());
+      TWinControl* target = focusControl.get();
       if (target && Shown() && Enabled() && target->Visible && target->Enabled) target->SetFocus();
     };
     // Two labels may share a letter: each press then focuses one of their controls in turn.
@@ -116,7 +118,7 @@ class LabelPeer : public qt::PaintedPeer {
 
   QString text;
   bool autoSize = true;
-  qt::Watched focusControl;
+  Weak<TWinControl> focusControl;
 
  private:
   // The size of the text in the label's font, measured only once it is needed: before the
@@ -131,49 +133,44 @@ class LabelPeer : public qt::PaintedPeer {
   QPointer<QShortcut> accelerator_;
 };
 
-LabelPeer& PeerOf(const TLabel* label) {
-  return static_cast<LabelPeer&>(qt::ControlPeer::Of(*label));
-}
+}  // namespace forms::qt
 
-}  // namespace
+namespace forms {
 
-TLabel::TLabel(TComponent* owner) : TControl(owner) {
-  qt::MakePeer<LabelPeer>(*this);
-}
+TLabel::TLabel(TComponent* owner) : TControl(owner), peer_(qt::MakePeer<qt::LabelPeer>(*this)) {}
 
 std::string TLabel::GetCaption() const {
-  return qt::ToStd(PeerOf(this).text);
+  return qt::ToStd(peer_.text);
 }
 
 void TLabel::SetCaption(std::string value) {
-  LabelPeer& peer = PeerOf(this);
-  peer.text = qt::ToQString(value);
-  peer.Refit();
-  peer.UpdateAccelerator();
+  peer_.text = qt::ToQString(value);
+  peer_.Refit();
+  peer_.UpdateAccelerator();
 }
 
 bool TLabel::GetAutoSize() const {
-  return PeerOf(this).autoSize;
+  return peer_.autoSize;
 }
 
 void TLabel::SetAutoSize(bool value) {
-  PeerOf(this).SetAutoSize(value);
+  peer_.SetAutoSize(value);
 }
 
 TWinControl* TLabel::GetFocusControl() const {
-  return static_cast<TWinControl*>(PeerOf(this).focusControl.get());
+  return peer_.focusControl.get();
 }
 
 void TLabel::SetFocusControl(TWinControl* value) {
-  PeerOf(this).Describe(value);
+  peer_.Describe(value);
 }
 
 void TLabel::FontChanged() {
-  PeerOf(this).Refit();
+  peer_.Refit();
 }
 
 void TLabel::ParentFontChanged() {
-  if (!Font->Changed()) PeerOf(this).Refit();
+  if (!Font->Changed()) peer_.Refit();
 }
 
 }  // namespace forms

@@ -5,28 +5,37 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
+#include "forms/qt/delivery.h"
 #include "forms/qt/peer.h"
 
-namespace forms {
-
-namespace {
+namespace forms::qt {
 
 // The list's widget; it counts the program's changes of the list, whose selection changes
 // are not the user's.
-class ListWidget : public qt::PeerWidget<QListWidget> {
+class ListWidget : public ControlWidget<QListWidget> {
  public:
+  explicit ListWidget(TListBox& owner) : list(owner) {}
+
+  bool ClicksItself() const override { return true; }
+  // The rows are painted on the viewport.
+  void Repaint() override { viewport()->update(); }
+  QAccessibleInterface* MakeAccessible() override { return ListInterface(this); }
+
+  // The list box, to be used only while `control` is set.
+  TListBox& list;
   int updating = 0;
 };
 
-ListWidget& WidgetOf(const TListBox& list) {
-  return qt::WidgetOf<ListWidget>(list);
-}
+}  // namespace forms::qt
 
-TListBox* ControlOf(const ListWidget* widget) {
-  return static_cast<TListBox*>(widget->control);
-}
+namespace forms {
+
+using qt::ListWidget;
+
+namespace {
 
 // Keeps the selection changes that the program makes from reaching OnClick.
 class Updating {
@@ -74,12 +83,13 @@ void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& opti
   if (option.state & QStyle::State_HasFocus) state.flags |= odFocused;
   if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
 
-  const TComponent::Alive alive(&list);
+  const Weak<TListBox> alive(&list);
+  const qt::Router::Paint paint(qt::ControlPeer::Of(list).WindowRouter());
   painter.save();
   // Drawing stays within the row, as on the platform, and costs no more than the row.
   painter.setClipRect(option.rect, Qt::IntersectClip);
   qt::CanvasData::Of(canvas).painter = &painter;
-  qt::Router::DrawItem(list, row, qt::ToTRect(option.rect), state);
+  list.DrawItem(row, qt::ToTRect(option.rect), state);
   if (alive) qt::CanvasData::Of(canvas).painter = nullptr;
   painter.restore();
   if (state.Contains(odFocused)) DrawFocusFrame(painter, option.rect);
@@ -91,18 +101,16 @@ class RowDelegate : public QStyledItemDelegate {
   explicit RowDelegate(ListWidget* list) : QStyledItemDelegate(list), list_(list) {}
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-    const TListBox* control = ControlOf(list_);
     // Every row spans the list, which never scrolls sideways: no text is measured for it, so
     // a list does not load its font before its window shows.
-    return {0, control ? int(control->ItemHeight) : 0};
+    return {0, list_->control ? int(list_->list.ItemHeight) : 0};
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    TListBox* control = ControlOf(list_);
-    if (!control) return;
-    if (control->Style == lbOwnerDrawFixed)
-      DrawRow(*control, *painter, option, index.row());
+    if (!list_->control) return;
+    if (list_->list.Style == lbOwnerDrawFixed)
+      DrawRow(list_->list, *painter, option, index.row());
     else
       QStyledItemDelegate::paint(painter, option, index);
   }
@@ -138,23 +146,23 @@ void CheckIndex(const QListWidget& widget, int index) {
 }  // namespace
 
 int TStrings::GetCount() const {
-  return WidgetOf(list_).count();
+  return list_.widget_.count();
 }
 
 std::string TStrings::Strings(int index) const {
-  const ListWidget& widget = WidgetOf(list_);
+  const ListWidget& widget = list_.widget_;
   CheckIndex(widget, index);
   return qt::ToStd(widget.item(index)->text());
 }
 
 TObject* TStrings::Objects(int index) const {
-  const ListWidget& widget = WidgetOf(list_);
+  const ListWidget& widget = list_.widget_;
   CheckIndex(widget, index);
   return static_cast<TObject*>(widget.item(index)->data(ObjectRole).value<void*>());
 }
 
 int TStrings::AddObject(const std::string& s, TObject* object) {
-  ListWidget& widget = WidgetOf(list_);
+  ListWidget& widget = list_.widget_;
   const Updating updating(widget.updating);
   auto* item = new QListWidgetItem(qt::ToQString(s));
   item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
@@ -164,7 +172,7 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
 }
 
 void TStrings::Delete(int index) {
-  ListWidget& widget = WidgetOf(list_);
+  ListWidget& widget = list_.widget_;
   CheckIndex(widget, index);
   const Updating updating(widget.updating);
   delete widget.takeItem(index);
@@ -173,16 +181,17 @@ void TStrings::Delete(int index) {
 TListBox::TListBox(TComponent* owner)
     : TWinControl(owner),
       Items(std::make_unique<TStrings>(*this)),
-      Canvas(std::make_unique<TCanvas>()) {
-  auto& widget = qt::MakePeer<ListWidget>(*this);
+      Canvas(std::make_unique<TCanvas>()),
+      widget_(qt::MakeWidget<ListWidget>(*this, *this)) {
+  ListWidget& widget = widget_;
   widget.setItemDelegate(new RowDelegate(&widget));
   widget.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   widget.setSelectionMode(QAbstractItemView::SingleSelection);
   widget.setEditTriggers(QAbstractItemView::NoEditTriggers);
   widget.setDragEnabled(false);
   widget.setTextElideMode(Qt::ElideNone);
-  QObject::connect(&widget, &QListWidget::itemSelectionChanged, [&widget] {
-    if (widget.control && !widget.updating) qt::Router::Click(*widget.control);
+  QObject::connect(&widget, &QListWidget::itemSelectionChanged, [this, &widget] {
+    if (widget.control && !widget.updating) Click();
   });
   SetBounds(0, 0, 121, 97);
   Color = clWindow;
@@ -192,14 +201,14 @@ TListBox::~TListBox() = default;
 
 void TListBox::SetColor(TColor value) {
   TControl::SetColor(value);
-  QPalette palette = WidgetOf(*this).palette();
+  QPalette palette = widget_.palette();
   palette.setColor(QPalette::Base, qt::ToQColor(value));
-  WidgetOf(*this).setPalette(palette);
+  widget_.setPalette(palette);
 }
 
 void TListBox::SetItemHeight(int value) {
   itemHeight_ = std::max(1, value);
-  WidgetOf(*this).doItemsLayout();
+  widget_.doItemsLayout();
 }
 
 void TListBox::SetSorted(bool value) {
@@ -207,7 +216,7 @@ void TListBox::SetSorted(bool value) {
   sorted_ = value;
   if (!sorted_) return;
   // Items already there take their places as if added anew.
-  ListWidget& widget = WidgetOf(*this);
+  ListWidget& widget = widget_;
   const Updating updating(widget.updating);
   QList<std::pair<QListWidgetItem*, bool>> items;
   while (widget.count() > 0) {
@@ -221,29 +230,29 @@ void TListBox::SetSorted(bool value) {
 }
 
 bool TListBox::GetMultiSelect() const {
-  return WidgetOf(*this).selectionMode() == QAbstractItemView::ExtendedSelection;
+  return widget_.selectionMode() == QAbstractItemView::ExtendedSelection;
 }
 
 void TListBox::SetMultiSelect(bool value) {
-  const Updating updating(WidgetOf(*this).updating);
-  WidgetOf(*this).setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                                         : QAbstractItemView::SingleSelection);
+  const Updating updating(widget_.updating);
+  widget_.setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                 : QAbstractItemView::SingleSelection);
 }
 
 void TListBox::SetStyle(TListBoxStyle value) {
   style_ = value;
-  WidgetOf(*this).viewport()->update();
+  widget_.viewport()->update();
 }
 
 int TListBox::GetItemIndex() const {
-  const ListWidget& widget = WidgetOf(*this);
+  const ListWidget& widget = widget_;
   if (MultiSelect) return widget.currentRow();
   const auto selected = widget.selectedItems();
   return selected.isEmpty() ? -1 : widget.row(selected.front());
 }
 
 void TListBox::SetItemIndex(int value) {
-  ListWidget& widget = WidgetOf(*this);
+  ListWidget& widget = widget_;
   const Updating updating(widget.updating);
   if (value < 0 || value >= widget.count()) {
     if (!MultiSelect) widget.clearSelection();
@@ -255,18 +264,17 @@ void TListBox::SetItemIndex(int value) {
 }
 
 int TListBox::GetSelCount() const {
-  return int(WidgetOf(*this).selectedItems().size());
+  return int(widget_.selectedItems().size());
 }
 
 bool TListBox::Selected(int index) const {
-  const ListWidget& widget = WidgetOf(*this);
+  const ListWidget& widget = widget_;
   CheckIndex(widget, index);
   return widget.item(index)->isSelected();
 }
 
 void TListBox::DrawItem(int index, TRect rect, TOwnerDrawState state) {
-  if (qt::Deliver<qt::Failure::PassOn>(*this, "OnDrawItem", OnDrawItem, this, index, rect, state))
-    return;
+  if (qt::Deliver(*this, OnDrawItem, this, index, rect, state)) return;
   Canvas->FillRect(rect);
   Canvas->TextOut(rect.Left + 2, rect.Top, Items->Strings(index));
 }

@@ -9,7 +9,7 @@
 namespace forms {
 
 namespace qt {
-class Router;
+class ListWidget;
 }
 
 class TListBox;
@@ -20,7 +20,7 @@ class TStrings {
   explicit TStrings(TListBox& list) : list_(list) {}
   TStrings(const TStrings&) = delete;
 
-  ReadOnlyProperty<int, TStrings> Count{this, &TStrings::GetCount};
+  ReadOnlyProperty<"Count", int, TStrings> Count{this, &TStrings::GetCount};
 
   std::string Strings(int Index) const;
   std::string operator[](int Index) const { return Strings(Index); }
@@ -60,27 +60,31 @@ class TListBox : public TWinControl {
   const std::unique_ptr<TStrings> Items;
   const std::unique_ptr<TCanvas> Canvas;
 
-  Property<int, TListBox> ItemHeight{this, &TListBox::GetItemHeight, &TListBox::SetItemHeight};
+  Property<"ItemHeight", int, TListBox> ItemHeight{this, &TListBox::GetItemHeight,
+                                                   &TListBox::SetItemHeight};
   // Keeps the items in case-insensitive alphabetical order, wherever they are added from.
-  Property<bool, TListBox> Sorted{this, &TListBox::GetSorted, &TListBox::SetSorted};
+  Property<"Sorted", bool, TListBox> Sorted{this, &TListBox::GetSorted, &TListBox::SetSorted};
   // Any number of items selected at once, extended with Ctrl and Shift.
-  Property<bool, TListBox> MultiSelect{this, &TListBox::GetMultiSelect, &TListBox::SetMultiSelect};
-  Property<TListBoxStyle, TListBox> Style{this, &TListBox::GetStyle, &TListBox::SetStyle};
+  Property<"MultiSelect", bool, TListBox> MultiSelect{this, &TListBox::GetMultiSelect,
+                                                      &TListBox::SetMultiSelect};
+  Property<"Style", TListBoxStyle, TListBox> Style{this, &TListBox::GetStyle, &TListBox::SetStyle};
   // The selected item, or with MultiSelect the item with the focus frame; -1 for none.
-  Property<int, TListBox> ItemIndex{this, &TListBox::GetItemIndex, &TListBox::SetItemIndex};
-  ReadOnlyProperty<int, TListBox> SelCount{this, &TListBox::GetSelCount};
+  Property<"ItemIndex", int, TListBox> ItemIndex{this, &TListBox::GetItemIndex,
+                                                 &TListBox::SetItemIndex};
+  ReadOnlyProperty<"SelCount", int, TListBox> SelCount{this, &TListBox::GetSelCount};
 
-  TDrawItemEvent OnDrawItem;
+  EventProperty<"OnDrawItem", TDrawItemEvent> OnDrawItem;
 
   bool Selected(int Index) const;
 
+  // Draws a row: raises OnDrawItem, or without a handler writes the item's text.
+  virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
+
  protected:
   void SetColor(TColor value) override;
-  virtual void DrawItem(int index, TRect rect, TOwnerDrawState state);
 
  private:
   friend class TStrings;
-  friend class qt::Router;
 
   int GetItemHeight() const { return itemHeight_; }
   void SetItemHeight(int value);
@@ -94,6 +98,7 @@ class TListBox : public TWinControl {
   void SetItemIndex(int value);
   int GetSelCount() const;
 
+  qt::ListWidget& widget_;
   int itemHeight_ = 13;
   bool sorted_ = false;
   TListBoxStyle style_ = lbStandard;

@@ -3,15 +3,19 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/peer.h"
 
-namespace forms {
+namespace forms::qt {
 
-namespace {
-
-class PanelWidget : public qt::PeerWidget<QFrame> {
+class PanelWidget : public ControlWidget<QFrame> {
  public:
+  // A pane that groups the controls on it, painted ones included.
+  QAccessibleInterface* MakeAccessible() override {
+    return ContainerInterface(this, *control.get(), QAccessible::Pane);
+  }
+
   QString caption;
 
  protected:
@@ -19,36 +23,33 @@ class PanelWidget : public qt::PeerWidget<QFrame> {
     QFrame::paintEvent(e);
     QPainter painter(this);
     if (!caption.isEmpty()) painter.drawText(contentsRect(), Qt::AlignCenter, caption);
-    if (control) qt::Router::PaintControls(*control, painter, e->rect());
+    if (TWinControl* panel = control.get()) Router::PaintControls(*panel, painter, e->rect());
   }
 };
 
-PanelWidget& WidgetOf(const TPanel* panel) {
-  return qt::WidgetOf<PanelWidget>(*panel);
-}
+}  // namespace forms::qt
 
-}  // namespace
+namespace forms {
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
-  auto& widget = qt::MakePeer<PanelWidget>(*this);
-  widget.setFrameStyle(QFrame::Panel | QFrame::Raised);
-  widget.setLineWidth(1);
+TPanel::TPanel(TComponent* owner)
+    : TWinControl(owner), widget_(qt::MakeWidget<qt::PanelWidget>(*this)) {
+  widget_.setFrameStyle(QFrame::Panel | QFrame::Raised);
+  widget_.setLineWidth(1);
   // Opaque: a panel hides the lightweight controls beneath it.
-  widget.setAutoFillBackground(true);
-  widget.setFocusPolicy(Qt::NoFocus);
+  widget_.setAutoFillBackground(true);
+  widget_.setFocusPolicy(Qt::NoFocus);
   SetBounds(0, 0, 185, 41);
 }
 
 std::string TPanel::GetCaption() const {
-  return qt::ToStd(WidgetOf(this).caption);
+  return qt::ToStd(widget_.caption);
 }
 
 void TPanel::SetCaption(std::string value) {
-  PanelWidget& widget = WidgetOf(this);
-  widget.caption = qt::ToQString(value);
+  widget_.caption = qt::ToQString(value);
   // The caption is painted, not a Qt text, so it must be handed to screen readers by name.
-  widget.setAccessibleName(widget.caption);
-  widget.update();
+  widget_.setAccessibleName(widget_.caption);
+  widget_.update();
 }
 
 }  // namespace forms

@@ -6,16 +6,22 @@
 
 namespace forms {
 
+namespace qt {
+class PanelWidget;
+}
+
 // A windowed container with a raised bevel and a centred caption.
 class TPanel : public TWinControl {
  public:
   explicit TPanel(TComponent* Owner);
 
-  Property<std::string, TPanel> Caption{this, &TPanel::GetCaption, &TPanel::SetCaption};
+  Property<"Caption", std::string, TPanel> Caption{this, &TPanel::GetCaption, &TPanel::SetCaption};
 
  private:
   std::string GetCaption() const;
   void SetCaption(std::string value);
+
+  qt::PanelWidget& widget_;
 };
 
 }  // namespace forms

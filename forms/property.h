@@ -1,27 +1,56 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
 namespace forms {
 
+// A name given at compile time, which an event or a property carries in its type, so that the
+// compiler's message about a mistake names it.
+template <std::size_t N>
+struct Literal {
+  consteval Literal(const char (&name)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+      text[i] = name[i];
+  }
+  template <std::size_t M>
+  constexpr bool operator==(const char (&other)[M]) const {
+    if (M != N) return false;
+    for (std::size_t i = 0; i < N; ++i)
+      if (text[i] != other[i]) return false;
+    return true;
+  }
+  char text[N];
+};
+
 // A named value of a component that reads and writes through the component's accessors, so
-// that `Ball->Left += dx` both reads and moves the control.
-template <class T, class Owner>
+// that `Ball->Left += dx` both reads and moves the control. It is not a value itself: `auto`
+// cannot hold one, and a function template such as std::max sees it as a type of its own.
+template <Literal N, class T, class Owner>
 class Property {
  public:
   using Getter = T (Owner::*)() const;
   using Setter = void (Owner::*)(T);
 
   Property(Owner* owner, Getter get, Setter set) : owner_(owner), get_(get), set_(set) {}
-  Property(const Property&) = delete;
+  Property(const Property&) {
+    static_assert(sizeof(T) == 0,
+                  "a property is not a value that auto can hold: write its type, as in "
+                  "int w = Kep->Width;");
+  }
 
   Property& operator=(const Property& other) { return *this = T(other); }
-  Property& operator=(T value) {
-    (owner_->*set_)(std::move(value));
+  template <class V>
+  Property& operator=(V&& value) {
+    static_assert(std::is_convertible_v<V&&, T>,
+                  "the property takes a value of the type it is declared with (the type after "
+                  "its name above)");
+    (owner_->*set_)(T(std::forward<V>(value)));
     return *this;
   }
   operator T() const { return (owner_->*get_)(); }
+  // The value itself, for where a conversion does not happen: std::max(Kep->Width(), 100).
   T operator()() const { return (owner_->*get_)(); }
   T operator->() const requires std::is_pointer_v<T> { return (owner_->*get_)(); }
 
@@ -34,18 +63,18 @@ class Property {
   Setter set_;
 };
 
-}  // namespace forms
-
-namespace forms {
-
 // A value that can be read but not assigned, such as a canvas that belongs to a picture.
-template <class T, class Owner>
+template <Literal N, class T, class Owner>
 class ReadOnlyProperty {
  public:
   using Getter = T (Owner::*)() const;
 
   ReadOnlyProperty(Owner* owner, Getter get) : owner_(owner), get_(get) {}
-  ReadOnlyProperty(const ReadOnlyProperty&) = delete;
+  ReadOnlyProperty(const ReadOnlyProperty&) {
+    static_assert(sizeof(T) == 0,
+                  "a property is not a value that auto can hold: write its type, as in "
+                  "int n = Items->Count;");
+  }
   ReadOnlyProperty& operator=(const ReadOnlyProperty&) = delete;
 
   operator T() const { return (owner_->*get_)(); }

@@ -13,7 +13,7 @@ namespace {
 
 class ShapePeer : public qt::PaintedPeer {
  public:
-  explicit ShapePeer(TControl& owner) : PaintedPeer(owner), shape(static_cast<TShape&>(owner)) {}
+  explicit ShapePeer(TShape& owner) : PaintedPeer(owner), shape(owner) {}
 
   void Paint(QPainter& painter) override {
     // A pen of width w lies on the bounds, w / 2 inside them; a 1-pixel pen paints the first and

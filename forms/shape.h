@@ -15,7 +15,7 @@ class TShape : public TControl {
  public:
   explicit TShape(TComponent* Owner);
 
-  Property<TShapeType, TShape> Shape{this, &TShape::GetShape, &TShape::SetShape};
+  Property<"Shape", TShapeType, TShape> Shape{this, &TShape::GetShape, &TShape::SetShape};
   // Changing the pen or the brush repaints the shape.
   const std::unique_ptr<TPen> Pen;
   const std::unique_ptr<TBrush> Brush;

@@ -8,19 +8,18 @@
 
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
+#include "forms/qt/delivery.h"
 #include "forms/qt/peer.h"
 
-namespace forms {
-
-namespace {
+namespace forms::qt {
 
 // Painted by its parent as the style paints a tool button: raised, lit while the pointer is on
 // it, sunken while the mouse holds it down over it, and sunken for good while Down.
-class SpeedButtonPeer : public qt::PaintedPeer, public qt::BitmapViewer {
+class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
  public:
-  using PaintedPeer::PaintedPeer;
+  explicit SpeedButtonPeer(TSpeedButton& owner) : PaintedPeer(owner), button(owner) {}
   ~SpeedButtonPeer() override {
-    if (glyph) qt::BitmapData::Of(*glyph).Unlisten(this);
+    if (glyph) BitmapData::Of(*glyph).Unlisten(this);
   }
 
   void Paint(QPainter& painter) override {
@@ -54,7 +53,15 @@ class SpeedButtonPeer : public qt::PaintedPeer, public qt::BitmapViewer {
   }
   // A screen reader presses it as a click does.
   QStringList ActionNames() const override { return {QAccessibleActionInterface::pressAction()}; }
-  void DoAction(const QString&) override { qt::Router::Click(control); }
+  void DoAction(const QString&) override { control.Click(); }
+  bool ClicksItself() const override { return true; }
+  // Another button of the parent went down: this one comes up if it is in the same group.
+  void GroupDown(int group) override {
+    if (group == button.GroupIndex && down) {
+      down = false;
+      Invalidate();
+    }
+  }
 
   void Hover(bool on) override {
     hovered = on;
@@ -62,9 +69,9 @@ class SpeedButtonPeer : public qt::PaintedPeer, public qt::BitmapViewer {
   }
 
   void Show(TBitmap* bitmap) {
-    if (glyph) qt::BitmapData::Of(*glyph).Unlisten(this);
+    if (glyph) BitmapData::Of(*glyph).Unlisten(this);
     glyph = bitmap;
-    if (glyph) qt::BitmapData::Of(*glyph).Listen(this);
+    if (glyph) BitmapData::Of(*glyph).Listen(this);
     UpdateIcon();
   }
   void PictureChanged(const QRect&) override { UpdateIcon(); }
@@ -76,7 +83,7 @@ class SpeedButtonPeer : public qt::PaintedPeer, public qt::BitmapViewer {
   // The glyph as the style's icon, its bottom-left pixel's colour transparent.
   void UpdateIcon() {
     Invalidate();
-    QImage* pixels = glyph ? &qt::BitmapData::Of(*glyph).Pixels() : nullptr;
+    QImage* pixels = glyph ? &BitmapData::Of(*glyph).Pixels() : nullptr;
     if (!pixels || pixels->isNull()) {
       icon = QIcon();
       return;
@@ -96,6 +103,7 @@ class SpeedButtonPeer : public qt::PaintedPeer, public qt::BitmapViewer {
     iconSize = picture.size();
   }
 
+  TSpeedButton& button;
   TBitmap* glyph = nullptr;
   QIcon icon;
   QSize iconSize;
@@ -108,40 +116,37 @@ class SpeedButtonPeer : public qt::PaintedPeer, public qt::BitmapViewer {
   bool over = false;
 };
 
-SpeedButtonPeer& PeerOf(const TSpeedButton* button) {
-  return static_cast<SpeedButtonPeer&>(qt::ControlPeer::Of(*button));
-}
+}  // namespace forms::qt
 
-}  // namespace
+namespace forms {
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner) {
-  qt::MakePeer<SpeedButtonPeer>(*this);
+TSpeedButton::TSpeedButton(TComponent* owner)
+    : TControl(owner), peer_(qt::MakePeer<qt::SpeedButtonPeer>(*this)) {
   SetBounds(0, 0, 23, 22);
 }
 
 void TSpeedButton::SetGroupIndex(int value) {
   groupIndex_ = value;
-  PeerOf(this).checkable = value > 0;
+  peer_.checkable = value > 0;
 }
 
 bool TSpeedButton::GetDown() const {
-  return PeerOf(this).down;
+  return peer_.down;
 }
 
 void TSpeedButton::SetDown(bool value) {
-  if (groupIndex_ <= 0 || PeerOf(this).down == value) return;
-  PeerOf(this).down = value;
+  if (groupIndex_ <= 0 || peer_.down == value) return;
+  peer_.down = value;
   Invalidate();
   if (!value || !Parent) return;
-  for (int i = 0; i < Parent->ControlCount(); ++i) {
-    auto* other = dynamic_cast<TSpeedButton*>(Parent->Controls(i));
-    if (other && other != this && other->groupIndex_ == groupIndex_) other->Down = false;
-  }
+  for (int i = 0; i < Parent->ControlCount(); ++i)
+    if (TControl* other = Parent->Controls(i); other != this)
+      qt::ControlPeer::Of(*other).GroupDown(groupIndex_);
 }
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) {
-    SpeedButtonPeer& peer = PeerOf(this);
+    qt::SpeedButtonPeer& peer = peer_;
     peer.held = peer.over = true;
     Invalidate();
   }
@@ -149,7 +154,7 @@ void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 }
 
 void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
-  SpeedButtonPeer& peer = PeerOf(this);
+  qt::SpeedButtonPeer& peer = peer_;
   const bool over = x >= 0 && y >= 0 && x < Width && y < Height;
   if (peer.held && over != peer.over) {
     peer.over = over;
@@ -159,13 +164,13 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  SpeedButtonPeer& peer = PeerOf(this);
+  qt::SpeedButtonPeer& peer = peer_;
   const bool clicked = button == mbLeft && peer.held && peer.over;
   if (button == mbLeft) {
     peer.held = peer.over = false;
     Invalidate();
   }
-  const Alive alive(this);
+  const Weak<TSpeedButton> alive(this);
   TControl::MouseUp(button, shift, x, y);
   // A release away from the button takes the press back; a handler may have freed it.
   if (clicked && alive) Click();
@@ -173,23 +178,23 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 
 void TSpeedButton::Click() {
   if (groupIndex_ > 0) Down = true;
-  TControl::Click();
+  qt::Deliver(*this, OnClick, this);
 }
 
 TBitmap* TSpeedButton::GetGlyph() const {
-  return PeerOf(this).glyph;
+  return peer_.glyph;
 }
 
 void TSpeedButton::SetGlyph(TBitmap* value) {
-  PeerOf(this).Show(value);
+  peer_.Show(value);
 }
 
 std::string TSpeedButton::GetHint() const {
-  return qt::ToStd(PeerOf(this).hint);
+  return qt::ToStd(peer_.hint);
 }
 
 void TSpeedButton::SetHint(std::string value) {
-  PeerOf(this).hint = qt::ToQString(value);
+  peer_.hint = qt::ToQString(value);
 }
 
 }  // namespace forms

@@ -7,6 +7,10 @@
 
 namespace forms {
 
+namespace qt {
+class SpeedButtonPeer;
+}
+
 // A lightweight tool button, which never takes the focus; a click is a left press and release
 // over it. Buttons of the same parent with the same
 // GroupIndex (above 0) form a radio group: exactly one is down, and clicking the one already
@@ -15,21 +19,22 @@ class TSpeedButton : public TControl {
  public:
   explicit TSpeedButton(TComponent* Owner);
 
-  Property<int, TSpeedButton> GroupIndex{this, &TSpeedButton::GetGroupIndex,
-                                         &TSpeedButton::SetGroupIndex};
-  Property<bool, TSpeedButton> Down{this, &TSpeedButton::GetDown, &TSpeedButton::SetDown};
+  Property<"GroupIndex", int, TSpeedButton> GroupIndex{this, &TSpeedButton::GetGroupIndex,
+                                                       &TSpeedButton::SetGroupIndex};
+  Property<"Down", bool, TSpeedButton> Down{this, &TSpeedButton::GetDown, &TSpeedButton::SetDown};
   // The picture on the button, until either is freed; its bottom-left pixel's colour is
   // transparent.
-  Property<TBitmap*, TSpeedButton> Glyph{this, &TSpeedButton::GetGlyph, &TSpeedButton::SetGlyph};
+  Property<"Glyph", TBitmap*, TSpeedButton> Glyph{this, &TSpeedButton::GetGlyph,
+                                                  &TSpeedButton::SetGlyph};
   // What the button does, in words; a screen reader names a button that shows only a picture
   // by it.
-  Property<std::string, TSpeedButton> Hint{this, &TSpeedButton::GetHint, &TSpeedButton::SetHint};
+  Property<"Hint", std::string, TSpeedButton> Hint{this, &TSpeedButton::GetHint,
+                                                   &TSpeedButton::SetHint};
 
- protected:
   void Click() override;
-  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-  void MouseMove(TShiftState shift, int x, int y) override;
-  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
  private:
   int GetGroupIndex() const { return groupIndex_; }
@@ -41,6 +46,7 @@ class TSpeedButton : public TControl {
   std::string GetHint() const;
   void SetHint(std::string value);
 
+  qt::SpeedButtonPeer& peer_;
   int groupIndex_ = 0;
 };
 

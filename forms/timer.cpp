@@ -1,7 +1,6 @@
 #include "forms/timer.h"
 
-#include "forms/qt/event_log.h"
-#include "forms/qt/router.h"
+#include "forms/qt/delivery.h"
 #include "forms/qt/timer_data.h"
 
 namespace forms {
@@ -10,11 +9,14 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner), data_(std::make_unique<qt
   // Qt's default coarse timer may fire 5 % early or late; the programs count their steps in
   // ticks, so the ticks keep to the interval as closely as the system allows.
   data_->timer->setTimerType(Qt::PreciseTimer);
-  QObject::connect(data_->timer, &QTimer::timeout, [this] { qt::Router::Timer(*this); });
+  // The Qt timer outlives a timer freed in its own tick, whose connection goes with it.
+  QObject::connect(data_->timer, &QTimer::timeout, [this] { Timer(); });
   Update();
 }
 
-TTimer::~TTimer() = default;
+TTimer::~TTimer() {
+  BeginFree();
+}
 
 void TTimer::SetInterval(int value) {
   interval_ = value;
@@ -34,7 +36,7 @@ void TTimer::Update() {
 }
 
 void TTimer::Timer() {
-  qt::Deliver(*this, "OnTimer", OnTimer, this);
+  qt::Deliver(*this, OnTimer, this);
 }
 
 }  // namespace forms

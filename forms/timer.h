@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "forms/component.h"
+#include "forms/event.h"
 #include "forms/property.h"
 
 namespace forms {
 
 namespace qt {
 struct TimerData;
-class Router;
 }  // namespace qt
 
 // Calls OnTimer about every Interval milliseconds while enabled, as it is from the start. The
@@ -20,17 +20,16 @@ class TTimer : public TComponent {
   explicit TTimer(TComponent* Owner);
   ~TTimer() override;
 
-  Property<int, TTimer> Interval{this, &TTimer::GetInterval, &TTimer::SetInterval};
-  Property<bool, TTimer> Enabled{this, &TTimer::GetEnabled, &TTimer::SetEnabled};
+  Property<"Interval", int, TTimer> Interval{this, &TTimer::GetInterval, &TTimer::SetInterval};
+  Property<"Enabled", bool, TTimer> Enabled{this, &TTimer::GetEnabled, &TTimer::SetEnabled};
 
-  TNotifyEvent OnTimer;
+  EventProperty<"OnTimer", TNotifyEvent> OnTimer;
 
- protected:
+  // Raises OnTimer, as a tick does.
   virtual void Timer();
 
  private:
   friend struct qt::TimerData;
-  friend class qt::Router;
 
   int GetInterval() const { return interval_; }
   void SetInterval(int value);

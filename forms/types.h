@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <functional>
+#include <exception>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 namespace forms {
@@ -66,74 +65,20 @@ struct TShiftState {
   bool Contains(TShiftFlag flag) const { return (flags & flag) != 0; }
 };
 
-// Virtual key codes of the windowing system.
+// Virtual key codes of the windowing system. Letters and digits are their capital ASCII codes
+// ('A' is 65, '0' is 48); F2 is VK_F1 + 1 and so on. The punctuation keys have the codes of the
+// keys where a US keyboard has them; on a Hungarian keyboard ö is VK_OEM_3, ü VK_OEM_2, ó
+// VK_OEM_PLUS, ő VK_OEM_4, ú VK_OEM_6, é VK_OEM_1, á VK_OEM_7, ű VK_OEM_5 and í VK_OEM_102.
+// AltGr is VK_MENU with ssCtrl and ssAlt held, as Windows reports it.
 constexpr Word VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
-               VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34,
-               VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-               VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112;
-
-// A method bound to an event by Handler, with the method's name for the event log.
-template <class C, class... Args>
-struct BoundMethod {
-  C* self;
-  void (C::*method)(Args...);
-  const char* HandlerName;
-  void operator()(Args... args) const { (self->*method)(std::forward<Args>(args)...); }
-};
-
-template <class Signature>
-class Event;
-
-// An event property: the handler that the event calls, if any, and the handler's name when it
-// was bound with Handler.
-template <class... Args>
-class Event<void(Args...)> {
- public:
-  Event() = default;
-  Event(std::nullptr_t) {}
-  template <class F>
-  requires(!std::is_same_v<std::decay_t<F>, Event> && std::is_invocable_v<F&, Args...>) Event(F f)
-      : call_(std::move(f)) {
-    if constexpr (requires { f.HandlerName; }) name_ = f.HandlerName;
-  }
-
-  explicit operator bool() const { return bool(call_); }
-  void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
-  // The bound method's name; none for a handler given some other way.
-  const char* HandlerName() const { return name_; }
-
- private:
-  std::function<void(Args...)> call_;
-  const char* name_ = nullptr;
-};
-
-using TNotifyEvent = Event<void(TObject* Sender)>;
-using TMouseEvent =
-    Event<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-using TMouseMoveEvent = Event<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
-using TKeyEvent = Event<void(TObject* Sender, Word& Key, TShiftState Shift)>;
-
-// The name of the method in the text "&TfMain::bOkClick": what follows the last "::".
-consteval const char* MethodName(const char* text) {
-  const char* name = text;
-  for (const char* c = text; *c; ++c)
-    if (*c == ':' || *c == '&' || *c == ' ') name = c + 1;
-  return name;
-}
-
-template <class C, class... Args>
-BoundMethod<C, Args...> Bind(C* self, void (C::*method)(Args...), const char* name) {
-  return {self, method, name};
-}
-
-}  // namespace forms
-
-// Binds a method of a form to an event: `OnClick = Handler(this, &TfMain::bOkClick)`. A macro,
-// so that the binding itself names the method for the event log: C++ cannot tell a member
-// function's name from its pointer at run time.
-#define Handler(self, method) ::forms::Bind(self, method, ::forms::MethodName(#method))
-
-namespace forms {
+               VK_MENU = 18, VK_PAUSE = 19, VK_CAPITAL = 20, VK_ESCAPE = 27, VK_SPACE = 32,
+               VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38,
+               VK_RIGHT = 39, VK_DOWN = 40, VK_SNAPSHOT = 44, VK_INSERT = 45, VK_DELETE = 46,
+               VK_LWIN = 91, VK_APPS = 93, VK_NUMPAD0 = 96, VK_MULTIPLY = 106, VK_ADD = 107,
+               VK_SUBTRACT = 109, VK_DECIMAL = 110, VK_DIVIDE = 111, VK_F1 = 112, VK_NUMLOCK = 144,
+               VK_SCROLL = 145, VK_OEM_1 = 186, VK_OEM_PLUS = 187, VK_OEM_COMMA = 188,
+               VK_OEM_MINUS = 189, VK_OEM_PERIOD = 190, VK_OEM_2 = 191, VK_OEM_3 = 192,
+               VK_OEM_4 = 219, VK_OEM_5 = 220, VK_OEM_6 = 221, VK_OEM_7 = 222, VK_OEM_102 = 226;
 
 // Exceptions the platform raises; their text reaches the error message box.
 class Exception : public std::exception {

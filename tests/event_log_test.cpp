@@ -130,6 +130,7 @@ TEST_F(EventLog, WithAllItShowsTheEventsThatHaveNoHandlerToo) {
                 "Alakzat.OnMouseMove X=20 Y=20 (no handler)",
                 "Alakzat.OnMouseDown Button=mbLeft Shift=[ssLeft] X=20 Y=20 (no handler)",
                 "Alakzat.OnMouseMove Shift=[ssLeft] X=21 Y=21 (no handler)",
+                "Alakzat.OnClick (no handler)",
                 "Alakzat.OnMouseUp Button=mbLeft X=21 Y=21 (no handler)",
                 "bGomb.OnKeyDown Key=37 (no handler)",
                 "bGomb.OnExit (no handler)",

@@ -1,15 +1,13 @@
 #pragma once
 
 // The event log (--events): one line for every event delivered to a component's event
-// property, written as it is delivered. Every such delivery passes Deliver, which is also where
-// whatever a handler throws is caught.
+// property, written by Deliver (forms/qt/delivery.h) as it is delivered.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QtGlobal>
 
-#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,7 +48,6 @@ class EventLog : public QObject {
 
   // The application's event log, if it has one.
   static EventLog* Find();
-  static EventLog* Of(const TComponent& component) { return component.log_; }
 
   bool Shows(const TComponent& component, const char* event, bool handled) {
     if (stopped_ || !(handled || selection_.all)) return false;
@@ -128,40 +125,5 @@ std::string Arguments(TObject* sender, TShiftState shift, int x, int y);
 std::string Arguments(TObject* sender, const Word& key, TShiftState shift);
 std::string Arguments(TWinControl* control, int index, const TRect& rect,
                       const TOwnerDrawState& state);
-
-// Reports an exception that escaped a handler in the error message box; the program goes on.
-void ShowException(const std::exception* error);
-
-// What becomes of an exception that escapes a handler: shown in the error box at once, or
-// passed on to the painting code, since no box may open while a window paints.
-enum class Failure { Show, PassOn };
-
-// Delivers an event to the component's event property; true when a handler ran. Nothing is
-// touched after the handler returns: it may have freed the component.
-template <Failure failure = Failure::Show, class Signature, class... Passed>
-bool Deliver(const TComponent& component, const char* event, const Event<Signature>& handler,
-             Passed&&... args) {
-  EventLog* shownIn = nullptr;
-  if (EventLog* log = EventLog::Of(component)) [[unlikely]] {
-    if (log->Shows(component, event, bool(handler))) {
-      log->Delivered(component, event, bool(handler), handler.HandlerName(), Arguments(args...));
-      shownIn = log;
-    }
-  }
-  if (!handler) return false;
-  // A copy runs, since the handler may free the component, and the event property with it.
-  const Event<Signature> call = handler;
-  const EventLog::Cause cause(shownIn);
-  try {
-    call(std::forward<Passed>(args)...);
-  } catch (const std::exception& e) {
-    if constexpr (failure == Failure::PassOn) throw;
-    ShowException(&e);
-  } catch (...) {
-    if constexpr (failure == Failure::PassOn) throw;
-    ShowException(nullptr);
-  }
-  return true;
-}
 
 }  // namespace forms::qt

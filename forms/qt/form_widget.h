@@ -13,15 +13,20 @@ namespace forms::qt {
 
 // A form's window. It routes the events of every control in it and paints the lightweight
 // controls that the form holds. Its window destroyed by another client closes it.
-class FormWidget : public PeerWidget<QWidget>, public QAbstractNativeEventFilter {
+class FormWidget : public ControlWidget<QWidget>, public QAbstractNativeEventFilter {
  public:
   FormWidget();
 
-  static FormWidget& Of(const TForm& form) { return WidgetOf<FormWidget>(form); }
+  static FormWidget& Of(const TForm& form) { return form.window_; }
 
   Router router;
   // Set on the main form, whose closing ends the event loop.
   bool endsProgram = false;
+  // Set once the window was closed, shown or not.
+  bool closed = false;
+
+  // A window to a screen reader, with the controls it paints.
+  QAccessibleInterface* MakeAccessible() override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -5,53 +5,60 @@
 
 namespace forms::qt {
 
-WidgetPeer::WidgetPeer(TControl& owner, QWidget* w, PeerLink& link)
-    : ControlPeer(owner), widget(w), link_(link) {}
+WindowedPeer::WindowedPeer(TWinControl& owner, QWidget* w, WidgetLink& link)
+    : ControlPeer(owner), widget(w), link_(link) {
+  link_.control = &owner;
+}
 
-WidgetPeer::~WidgetPeer() {
-  link_.control = nullptr;
+WindowedPeer::~WindowedPeer() {
   // Without the focus first, hiding moves it to no other control while this one is freed.
   widget->clearFocus();
   widget->hide();
+  // Qt may be delivering an event to the widget right now: it goes with the loop's next turn.
   widget->deleteLater();
 }
 
-void WidgetPeer::SetVisible(bool visible) {
+void WindowedPeer::SetVisible(bool visible) {
   // A widget without a parent would be a window of its own: it shows once it has a parent.
   if (control.Parent) widget->setVisible(visible);
 }
 
-void WidgetPeer::ParentChanged(TWinControl*) {
+void WindowedPeer::ParentChanged(TWinControl*) {
   TWinControl* parent = control.Parent;
-  widget->setParent(parent ? WidgetPeer::Of(*parent).widget : nullptr);
+  widget->setParent(parent ? Of(*parent).Host() : nullptr);
   widget->setVisible(parent && control.Visible);
 }
 
-void WidgetPeer::SetColor(QColor color) {
+void WindowedPeer::SetColor(QColor color) {
   QPalette palette = widget->palette();
   palette.setColor(widget->backgroundRole(), color);
   widget->setPalette(palette);
 }
 
-void WidgetPeer::FontChanged() {
+void WindowedPeer::FontChanged() {
   widget->setFont(ToQFont(*control.Font));
   QPalette palette = widget->palette();
   palette.setColor(widget->foregroundRole(), ToQColor(control.Font->Color));
   widget->setPalette(palette);
 }
 
-QAccessibleInterface* WidgetPeer::Accessible() {
+QAccessibleInterface* WindowedPeer::Accessible() {
   return QAccessible::queryAccessibleInterface(widget);
 }
 
-PaintedIndex& WidgetPeer::Painted() {
+PaintedIndex* WindowedPeer::Painted() {
   if (!painted_) painted_ = std::make_unique<PaintedIndex>();
-  return *painted_;
+  return painted_.get();
 }
 
 PaintedPeer::~PaintedPeer() {
-  if (TWinControl* parent = control.Parent) WidgetPeer::Of(*parent).Painted().Remove(this);
+  if (PaintedIndex* siblings = Siblings()) siblings->Remove(this);
   if (accessible_) QAccessible::deleteAccessibleInterface(accessible_);
+}
+
+PaintedIndex* PaintedPeer::Siblings() const {
+  const TWinControl* parent = control.Parent;
+  return parent ? Of(*parent).Painted() : nullptr;
 }
 
 void PaintedPeer::SetBounds(const QRect& bounds) {
@@ -72,8 +79,8 @@ void PaintedPeer::SetEnabled(bool enabled) {
 }
 
 void PaintedPeer::ParentChanged(TWinControl* before) {
-  if (before) WidgetPeer::Of(*before).Painted().Remove(this);
-  if (TWinControl* parent = control.Parent) WidgetPeer::Of(*parent).Painted().Insert(this);
+  if (before) Of(*before).Painted()->Remove(this);
+  if (PaintedIndex* siblings = Siblings()) siblings->Insert(this);
 }
 
 void PaintedPeer::Invalidate() {
@@ -92,7 +99,7 @@ void PaintedPeer::SetColor(QColor color) {
 
 QWidget* PaintedPeer::Host() const {
   const TWinControl* parent = control.Parent;
-  return parent ? WidgetPeer::Of(*parent).widget : nullptr;
+  return parent ? Of(*parent).Host() : nullptr;
 }
 
 QFont PaintedPeer::Font() const {
@@ -108,7 +115,7 @@ QColor PaintedPeer::Background() const {
 }
 
 void PaintedPeer::Reindex() {
-  if (TWinControl* parent = control.Parent) WidgetPeer::Of(*parent).Painted().Moved(this);
+  if (PaintedIndex* siblings = Siblings()) siblings->Moved(this);
 }
 
 }  // namespace forms::qt

@@ -1,12 +1,14 @@
 #pragma once
 
-// The Qt side of a control: its peer, of one of two kinds. A windowed control's peer is a Qt
-// widget of its own (WidgetPeer); a lightweight control's peer is painted and hit-tested by its
-// parent's widget (PaintedPeer). TControl's accessors each delegate to the peer, whatever its
-// kind. Only the layer's own sources include this.
+// The Qt side of a control: its peer, of one of two kinds. A windowed control's peer
+// (WindowedPeer) has a Qt widget of its own, a ControlWidget; a lightweight control's peer
+// (PaintedPeer) is painted and hit-tested by its parent's widget. TControl's accessors each
+// delegate to the peer, whatever its kind. Only the layer's own sources include this.
 
 #include <QAccessible>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRect>
 #include <QWidget>
@@ -14,17 +16,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 #include "forms/control.h"
-#include "forms/qt/event_log.h"
 #include "forms/qt/router.h"
 
 namespace forms::qt {
 
 class PaintedIndex;
-class PaintedPeer;
 
 class ControlPeer {
  public:
@@ -53,28 +52,62 @@ class ControlPeer {
   // control has no parent.
   virtual QWidget* Host() const = 0;
   virtual QPoint Origin() = 0;
+  // The control's own widget; none for a lightweight control.
+  virtual QWidget* OwnWidget() const { return nullptr; }
   // The font the control shows its text in.
   virtual QFont Font() const = 0;
   // What a screen reader is told about the control.
   virtual QAccessibleInterface* Accessible() = 0;
+  // The lightweight controls of which this is the parent; only a windowed control has them.
+  virtual PaintedIndex* Painted() { return nullptr; }
+  // The pointer came onto the control, or left it, with no button down.
+  virtual void Hover(bool) {}
+  // Another control of the same parent went down in the radio group.
+  virtual void GroupDown(int) {}
+  // Whether the control makes its clicks itself (a push button, a list, a speed button) rather
+  // than taking a left press and release over it as one.
+  virtual bool ClicksItself() const { return false; }
+
+  // The router of the window the control is in; none for a control outside every form.
+  Router* WindowRouter() const;
 
   TControl& control;
+  // The label whose FocusControl this is, which names it to a screen reader.
+  Weak<TControl> label;
 
  protected:
   // The control owns its peer from here on.
   explicit ControlPeer(TControl& owner) : control(owner) { owner.peer_.reset(this); }
+
+ private:
+  // The router of the window whose top this control is.
+  virtual Router* OwnRouter() const { return nullptr; }
 };
 
-// The widget behind a windowed control. The widget outlives the control by at most one turn of
-// the event loop: a handler may free the control whose event Qt is still delivering, so the
-// control's end cuts the link and leaves the deletion to the event loop.
-class WidgetPeer : public ControlPeer {
+// What every widget of a windowed control has: the link back to its control, which is empty
+// once the control begins to be freed. The widget outlives the control by at most one turn of
+// the event loop, since Qt may still be delivering an event to it.
+class WidgetLink {
  public:
-  ~WidgetPeer() override;
+  Weak<TWinControl> control;
+  // Set on a form's window, which routes the events of every control in it.
+  Router* router = nullptr;
 
-  static WidgetPeer& Of(const TWinControl& control) {
-    return static_cast<WidgetPeer&>(ControlPeer::Of(control));
-  }
+  virtual bool ClicksItself() const { return false; }
+  // Repaints all that shows the control.
+  virtual void Repaint() = 0;
+  // What a screen reader is told of the control, if the widget's own is not enough.
+  virtual QAccessibleInterface* MakeAccessible() { return nullptr; }
+
+ protected:
+  ~WidgetLink() = default;
+};
+
+// The peer of a windowed control.
+class WindowedPeer final : public ControlPeer {
+ public:
+  WindowedPeer(TWinControl& owner, QWidget* widget, WidgetLink& link);
+  ~WindowedPeer() override;
 
   QRect Bounds() override { return widget->geometry(); }
   void SetBounds(const QRect& bounds) override { widget->setGeometry(bounds); }
@@ -82,114 +115,79 @@ class WidgetPeer : public ControlPeer {
   bool Enabled() const override { return widget->isEnabled(); }
   void SetEnabled(bool enabled) override { widget->setEnabled(enabled); }
   void ParentChanged(TWinControl* before) override;
-  void Invalidate() override { widget->update(); }
+  void Invalidate() override { link_.Repaint(); }
   void SetColor(QColor color) override;
   void FontChanged() override;
   QWidget* Host() const override { return widget; }
   QPoint Origin() override { return {}; }
+  QWidget* OwnWidget() const override { return widget; }
   QFont Font() const override { return widget->font(); }
   QAccessibleInterface* Accessible() override;
-
-  // The painted controls of which this is the parent, found by place.
-  PaintedIndex& Painted();
+  PaintedIndex* Painted() override;
+  bool ClicksItself() const override { return link_.ClicksItself(); }
 
   QWidget* const widget;
-  // The label whose FocusControl this is, which names it to a screen reader.
-  Watched label;
-
- protected:
-  WidgetPeer(TControl& owner, QWidget* widget, struct PeerLink& link);
 
  private:
-  PeerLink& link_;
+  Router* OwnRouter() const override { return link_.router; }
+
+  WidgetLink& link_;
   std::unique_ptr<PaintedIndex> painted_;
 };
 
-// The link from a peer widget back to its control; cut when the control goes first.
-struct PeerLink {
-  TWinControl* control = nullptr;
-};
-
-// Mixes the link to the control and the event routing into a Qt widget class.
+// A Qt widget class made the widget of a windowed control: each event goes to Qt's own handling
+// first, then, unless a handler freed the control meanwhile, to the control.
 template <class Base>
-class PeerWidget : public Base, public PeerLink {
+class ControlWidget : public Base, public WidgetLink {
  public:
   using Base::Base;
 
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void leaveEvent(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  void Repaint() override { this->update(); }
 
- private:
-  void Route(QMouseEvent* e) {
-    // The control under the pointer takes the event, so its parent never sees it.
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    Base::mousePressEvent(e);
+    // Qt's default double-click handling comes back here; that press is routed below.
+    if (e->type() != QEvent::MouseButtonDblClick) Router::Mouse(*this, *this, e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    Base::mouseReleaseEvent(e);
+    Router::Mouse(*this, *this, e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    Base::mouseMoveEvent(e);
+    Router::Mouse(*this, *this, e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    // A second press in quick succession is still a press.
+    Base::mouseDoubleClickEvent(e);
+    Router::Mouse(*this, *this, e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    // A handler that sets the key to 0 keeps it from the control's own handling.
+    if (!control || !TakeKey(*control.get(), e)) Base::keyPressEvent(e);
+    // A key the control does not use goes no further: its parent, the form, never gets it.
     e->accept();
-    if (control) Router::Mouse(*control, *this, e);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    Base::focusInEvent(e);
+    if (TWinControl* c = control.get())
+      if (Router* router = ControlPeer::Of(*c).WindowRouter()) router->FocusIn(*c);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    Base::focusOutEvent(e);
+    if (TWinControl* c = control.get()) Router::FocusOut(*c, e);
+  }
+  void leaveEvent(QEvent* e) override {
+    Base::leaveEvent(e);
+    if (TWinControl* c = control.get())
+      if (Router* router = ControlPeer::Of(*c).WindowRouter()) router->Leave(*c);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    Base::resizeEvent(e);
+    if (TWinControl* c = control.get()) c->AlignControls();
   }
 };
-
-// Each event goes to Qt's own handling first, then, unless a handler freed the control
-// meanwhile, to the router.
-template <class Base>
-void PeerWidget<Base>::mousePressEvent(QMouseEvent* e) {
-  Base::mousePressEvent(e);
-  // Qt's default double-click handling comes back here; that press is routed below.
-  if (e->type() != QEvent::MouseButtonDblClick) Route(e);
-}
-template <class Base>
-void PeerWidget<Base>::mouseReleaseEvent(QMouseEvent* e) {
-  Base::mouseReleaseEvent(e);
-  Route(e);
-}
-template <class Base>
-void PeerWidget<Base>::mouseMoveEvent(QMouseEvent* e) {
-  Base::mouseMoveEvent(e);
-  Route(e);
-}
-template <class Base>
-void PeerWidget<Base>::mouseDoubleClickEvent(QMouseEvent* e) {
-  // A second press in quick succession is still a press.
-  Base::mouseDoubleClickEvent(e);
-  Route(e);
-}
-template <class Base>
-void PeerWidget<Base>::keyPressEvent(QKeyEvent* e) {
-  // A handler that sets the key to 0 keeps it from the control's own handling.
-  if (!control || !Router::Key(*control, e)) Base::keyPressEvent(e);
-}
-template <class Base>
-void PeerWidget<Base>::focusInEvent(QFocusEvent* e) {
-  Base::focusInEvent(e);
-  if (control) Router::FocusIn(*control, e);
-}
-template <class Base>
-void PeerWidget<Base>::focusOutEvent(QFocusEvent* e) {
-  Base::focusOutEvent(e);
-  if (control) Router::FocusOut(*control, e);
-}
-template <class Base>
-void PeerWidget<Base>::leaveEvent(QEvent* e) {
-  Base::leaveEvent(e);
-  if (control) Router::Leave(*control);
-}
-template <class Base>
-void PeerWidget<Base>::resizeEvent(QResizeEvent* e) {
-  Base::resizeEvent(e);
-  if (control) Router::Resized(*control);
-}
-
-// The widget of a windowed control, as the kind its peer was made with.
-template <class W>
-W& WidgetOf(const TWinControl& control) {
-  return static_cast<W&>(*WidgetPeer::Of(control).widget);
-}
 
 // A control without a window of its own: its parent paints it and finds it under the mouse, so
 // that a window holding thousands of them costs Qt no more than a window holding none.
@@ -197,10 +195,6 @@ class PaintedPeer : public ControlPeer {
  public:
   explicit PaintedPeer(TControl& owner) : ControlPeer(owner) {}
   ~PaintedPeer() override;
-
-  static PaintedPeer& Of(const TControl& control) {
-    return static_cast<PaintedPeer&>(ControlPeer::Of(control));
-  }
 
   QRect Bounds() override { return bounds_; }
   void SetBounds(const QRect& bounds) override;
@@ -229,9 +223,6 @@ class PaintedPeer : public ControlPeer {
   virtual QList<QPair<QAccessibleInterface*, QAccessible::Relation>> Relations() const {
     return {};
   }
-  // The pointer came onto the control, or left it, with no button down.
-  virtual void Hover(bool) {}
-
   // Whether the control is shown and takes the mouse.
   bool Shown() const { return control.Visible; }
   // The colour behind the control: its own once set, else its parent's.
@@ -247,6 +238,8 @@ class PaintedPeer : public ControlPeer {
   void Reindex();
   // Repaints the control's place, shown or not.
   void Repaint();
+  // The painted controls of the parent, if it has one.
+  PaintedIndex* Siblings() const;
 
   QRect bounds_;
 
@@ -257,22 +250,19 @@ class PaintedPeer : public ControlPeer {
   QAccessible::Id accessible_ = 0;
 };
 
-// Gives a control its peer: for a lightweight control the painted peer T, for a windowed one
-// a widget peer with a new widget T (a PeerWidget).
+// Gives a lightweight control its painted peer T.
+template <class T, class C>
+T& MakePeer(C& control) {
+  return *new T(control);
+}
+
+// Gives a windowed control its peer, with a new widget T (a ControlWidget), which it returns.
 template <class T, class... Args>
-T& MakePeer(TControl& control, Args&&... args) {
-  if constexpr (std::is_base_of_v<PaintedPeer, T>) {
-    return *new T(control, std::forward<Args>(args)...);
-  } else {
-    struct Made : WidgetPeer {
-      Made(TControl& c, T* w) : WidgetPeer(c, w, *w) {}
-    };
-    auto* widget = new T(std::forward<Args>(args)...);
-    widget->control = &static_cast<TWinControl&>(control);
-    widget->setMouseTracking(true);
-    new Made(control, widget);
-    return *widget;
-  }
+T& MakeWidget(TWinControl& control, Args&&... args) {
+  auto* widget = new T(std::forward<Args>(args)...);
+  widget->setMouseTracking(true);
+  new WindowedPeer(control, widget, *widget);
+  return *widget;
 }
 
 // Lets forms and panels tell screen readers of the controls they paint; before the first form.

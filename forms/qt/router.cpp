@@ -3,16 +3,12 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "forms/edit.h"
-#include "forms/listbox.h"
-#include "forms/qt/form_widget.h"
+#include <utility>
+
 #include "forms/qt/painted_index.h"
 #include "forms/qt/peer.h"
-#include "forms/timer.h"
 
 namespace forms::qt {
-
-namespace {
 
 TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
   unsigned flags = 0;
@@ -25,6 +21,8 @@ TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
   return {flags};
 }
 
+namespace {
+
 TMouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::RightButton:
@@ -36,111 +34,176 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
-// The virtual key code of a Qt key, as the windowing system numbers its keys.
+}  // namespace
+
+// The virtual-key code of a key event, as Windows numbers the keys. A letter or digit is its
+// capital; a symbol is the key where a US keyboard has it, and the Hungarian letters are the
+// keys of the Hungarian layout, so that no key gets a code that names another (the Unicode of
+// '.' is VK_DELETE's, of 'É' none at all).
 Word VirtualKey(const QKeyEvent* e) {
   const int key = e->key();
+  if (e->modifiers() & Qt::KeypadModifier) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return Word(VK_NUMPAD0 + (key - Qt::Key_0));
+    switch (key) {
+      case Qt::Key_Asterisk:
+        return VK_MULTIPLY;
+      case Qt::Key_Plus:
+        return VK_ADD;
+      case Qt::Key_Minus:
+        return VK_SUBTRACT;
+      case Qt::Key_Period:
+      case Qt::Key_Comma:
+        return VK_DECIMAL;
+      case Qt::Key_Slash:
+        return VK_DIVIDE;
+      default:
+        break;
+    }
+  }
   if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
     return Word(key);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return Word(VK_F1 + (key - Qt::Key_F1));
-  switch (key) {
-    case Qt::Key_Backspace:
-      return VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK_RETURN;
-    case Qt::Key_Shift:
-      return VK_SHIFT;
-    case Qt::Key_Control:
-      return VK_CONTROL;
-    case Qt::Key_Alt:
-      return VK_MENU;
-    case Qt::Key_Escape:
-      return VK_ESCAPE;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_PageUp:
-      return VK_PRIOR;
-    case Qt::Key_PageDown:
-      return VK_NEXT;
-    case Qt::Key_End:
-      return VK_END;
-    case Qt::Key_Home:
-      return VK_HOME;
-    case Qt::Key_Left:
-      return VK_LEFT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Right:
-      return VK_RIGHT;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    case Qt::Key_Insert:
-      return VK_INSERT;
-    case Qt::Key_Delete:
-      return VK_DELETE;
-    default:
-      return Word(key & 0xFFFF);
-  }
+  static constexpr std::pair<int, Word> keys[] = {
+      {Qt::Key_Backspace, VK_BACK},
+      {Qt::Key_Tab, VK_TAB},
+      {Qt::Key_Backtab, VK_TAB},
+      {Qt::Key_Return, VK_RETURN},
+      {Qt::Key_Enter, VK_RETURN},
+      {Qt::Key_Shift, VK_SHIFT},
+      {Qt::Key_Control, VK_CONTROL},
+      {Qt::Key_Alt, VK_MENU},
+      {Qt::Key_AltGr, VK_MENU},
+      {Qt::Key_Pause, VK_PAUSE},
+      {Qt::Key_CapsLock, VK_CAPITAL},
+      {Qt::Key_Escape, VK_ESCAPE},
+      {Qt::Key_Space, VK_SPACE},
+      {Qt::Key_PageUp, VK_PRIOR},
+      {Qt::Key_PageDown, VK_NEXT},
+      {Qt::Key_End, VK_END},
+      {Qt::Key_Home, VK_HOME},
+      {Qt::Key_Left, VK_LEFT},
+      {Qt::Key_Up, VK_UP},
+      {Qt::Key_Right, VK_RIGHT},
+      {Qt::Key_Down, VK_DOWN},
+      {Qt::Key_Print, VK_SNAPSHOT},
+      {Qt::Key_Insert, VK_INSERT},
+      {Qt::Key_Delete, VK_DELETE},
+      {Qt::Key_Meta, VK_LWIN},
+      {Qt::Key_Menu, VK_APPS},
+      {Qt::Key_NumLock, VK_NUMLOCK},
+      {Qt::Key_ScrollLock, VK_SCROLL},
+      // The symbols, by the US key that has them.
+      {Qt::Key_Exclam, '1'},
+      {Qt::Key_At, '2'},
+      {Qt::Key_NumberSign, '3'},
+      {Qt::Key_Dollar, '4'},
+      {Qt::Key_Percent, '5'},
+      {Qt::Key_AsciiCircum, '6'},
+      {Qt::Key_Ampersand, '7'},
+      {Qt::Key_Asterisk, '8'},
+      {Qt::Key_ParenLeft, '9'},
+      {Qt::Key_ParenRight, '0'},
+      {Qt::Key_Semicolon, VK_OEM_1},
+      {Qt::Key_Colon, VK_OEM_1},
+      {Qt::Key_Equal, VK_OEM_PLUS},
+      {Qt::Key_Plus, VK_OEM_PLUS},
+      {Qt::Key_Comma, VK_OEM_COMMA},
+      {Qt::Key_Less, VK_OEM_COMMA},
+      {Qt::Key_Minus, VK_OEM_MINUS},
+      {Qt::Key_Underscore, VK_OEM_MINUS},
+      {Qt::Key_Period, VK_OEM_PERIOD},
+      {Qt::Key_Greater, VK_OEM_PERIOD},
+      {Qt::Key_Slash, VK_OEM_2},
+      {Qt::Key_Question, VK_OEM_2},
+      {Qt::Key_QuoteLeft, VK_OEM_3},
+      {Qt::Key_AsciiTilde, VK_OEM_3},
+      {Qt::Key_BracketLeft, VK_OEM_4},
+      {Qt::Key_BraceLeft, VK_OEM_4},
+      {Qt::Key_Backslash, VK_OEM_5},
+      {Qt::Key_Bar, VK_OEM_5},
+      {Qt::Key_BracketRight, VK_OEM_6},
+      {Qt::Key_BraceRight, VK_OEM_6},
+      {Qt::Key_Apostrophe, VK_OEM_7},
+      {Qt::Key_QuoteDbl, VK_OEM_7},
+      // The Hungarian letters, by their keys.
+      {Qt::Key_Odiaeresis, VK_OEM_3},
+      {Qt::Key_Udiaeresis, VK_OEM_2},
+      {Qt::Key_Oacute, VK_OEM_PLUS},
+      {0x150, VK_OEM_4},
+      {Qt::Key_Uacute, VK_OEM_6},
+      {Qt::Key_Eacute, VK_OEM_1},
+      {Qt::Key_Aacute, VK_OEM_7},
+      {0x170, VK_OEM_5},
+      {Qt::Key_Iacute, VK_OEM_102},
+  };
+  for (const auto& [qt, vk] : keys)
+    if (key == qt) return vk;
+  // A key of some other layout: its character's code where that names no other key.
+  return key > 0xFF && key < 0x10000 ? Word(key) : Word(0xFF);
 }
 
-}  // namespace
-
-Watched::Watched(TControl* control) : control_(control), alive_(control) {}
-
-Router* Router::Of(const TControl& control) {
-  QWidget* host = ControlPeer::Of(control).Host();
-  auto* form = host ? dynamic_cast<FormWidget*>(host->window()) : nullptr;
-  return form ? &form->router : nullptr;
+bool TakeKey(TWinControl& control, QKeyEvent* e) {
+  Word key = VirtualKey(e);
+  TShiftState shift = ShiftOf(e->modifiers(), Qt::NoButton);
+  // AltGr is Ctrl and Alt together, as Windows reports it.
+  if (e->key() == Qt::Key_AltGr) shift.flags |= ssCtrl | ssAlt;
+  control.KeyDown(key, shift);
+  return key == 0;
 }
 
-void Router::Mouse(TControl& control, QWidget& source, QMouseEvent* e) {
-  if (Router* router = Of(control)) router->RouteMouse(control, source, e);
+Router* ControlPeer::WindowRouter() const {
+  const TControl* top = &control;
+  while (TWinControl* parent = top->Parent)
+    top = parent;
+  return Of(*top).OwnRouter();
 }
 
-void Router::RouteMouse(TControl& control, QWidget& source, QMouseEvent* e) {
+void Router::Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e) {
+  // The control under the pointer takes the event, so its parent never sees it.
+  e->accept();
+  TWinControl* control = link.control.get();
+  Router* router = control ? ControlPeer::Of(*control).WindowRouter() : nullptr;
+  if (!router) return;
+  Router& r = *router;
+  TWinControl& parent = *control;
   QPoint pos = e->position().toPoint();
-  TControl* target = &control;
+  TControl* target = &parent;
   // A press on a lightweight control sends it everything until all buttons are up again.
-  if (auto* parent = dynamic_cast<TWinControl*>(&control)) {
-    const bool firstPress =
-        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
-        e->buttons() == e->button();
-    const bool lastRelease =
-        e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton;
-    const auto at = [parent](QPoint p) {
-      PaintedPeer* peer = ControlAt(*parent, p);
-      return peer ? &peer->control : nullptr;
-    };
-    if (firstPress) {
-      pressing_ = true;
-      pressed_ = at(pos);
-    } else if (e->buttons() == Qt::NoButton && !lastRelease) {
-      // The release went elsewhere (a message box took it, say).
-      pressing_ = false;
-    }
-    // The rest of a press on a control that a handler freed goes nowhere.
-    if (pressing_ && pressed_.Gone()) {
-      if (lastRelease) {
-        pressing_ = false;
-        pressed_ = {};
-      }
-      return;
-    }
-    TControl* painted = pressing_ ? pressed_.get() : at(pos);
-    if (painted && painted->parent_ == parent) {
-      target = painted;
-      pos -= PaintedPeer::Of(*painted).Bounds().topLeft();
-    }
-    if (lastRelease) {
-      pressing_ = false;
-      pressed_ = {};
-    }
-    if (!pressing_) Hover(lastRelease ? at(e->position().toPoint()) : painted);
+  const bool firstPress =
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+      e->buttons() == e->button();
+  const bool lastRelease = e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton;
+  const auto at = [&parent](QPoint p) {
+    PaintedPeer* peer = ControlAt(parent, p);
+    return peer ? &peer->control : nullptr;
+  };
+  if (firstPress) {
+    r.pressing_ = true;
+    r.pressed_ = at(pos);
+  } else if (e->buttons() == Qt::NoButton && !lastRelease) {
+    // The release went elsewhere (a message box took it, say).
+    r.pressing_ = false;
+    r.clicking_ = nullptr;
   }
-  if (TControl* holder = capture_.get(); holder && holder != target) {
+  // The rest of a press on a control that a handler freed goes nowhere.
+  if (r.pressing_ && r.pressed_.Gone()) {
+    if (lastRelease) {
+      r.pressing_ = false;
+      r.pressed_ = nullptr;
+    }
+    return;
+  }
+  TControl* painted = r.pressing_ ? r.pressed_.get() : at(pos);
+  if (painted && painted->Parent == &parent) {
+    target = painted;
+    pos -= ControlPeer::Of(*painted).Bounds().topLeft();
+  }
+  if (lastRelease) {
+    r.pressing_ = false;
+    r.pressed_ = nullptr;
+  }
+  if (!r.pressing_) r.Hover(lastRelease ? at(e->position().toPoint()) : painted);
+  if (TControl* holder = r.capture_.get(); holder && holder != target) {
     ControlPeer& peer = ControlPeer::Of(*holder);
     QWidget* host = peer.Host();
     if (host && host->window() == source.window()) {
@@ -148,15 +211,28 @@ void Router::RouteMouse(TControl& control, QWidget& source, QMouseEvent* e) {
       pos = host->mapFromGlobal(e->globalPosition().toPoint()) - peer.Origin();
     }
   }
-  if (target->Destroying()) return;
   const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
   const TMouseButton button = ButtonOf(e->button());
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+      if (firstPress) r.clicking_ = e->button() == Qt::LeftButton ? target : nullptr;
       target->MouseDown(button, shift, pos.x(), pos.y());
       break;
     case QEvent::MouseButtonRelease:
+      if (lastRelease) {
+        ControlPeer& peer = ControlPeer::Of(*target);
+        const bool clicks = r.clicking_.get() == target && e->button() == Qt::LeftButton &&
+                            !peer.ClicksItself() &&
+                            QRect(QPoint(), peer.Bounds().size()).contains(pos);
+        r.clicking_ = nullptr;
+        // The click comes before the release, as on the platform.
+        if (clicks) {
+          const Weak<TControl> alive(target);
+          target->Click();
+          if (!alive) return;
+        }
+      }
       target->MouseUp(button, shift, pos.x(), pos.y());
       break;
     case QEvent::MouseMove:
@@ -171,89 +247,46 @@ void Router::Hover(TControl* control) {
   TControl* before = hovered_.get();
   if (control == before) return;
   hovered_ = control;
-  if (before) PaintedPeer::Of(*before).Hover(false);
-  if (control) PaintedPeer::Of(*control).Hover(true);
+  if (before) ControlPeer::Of(*before).Hover(false);
+  if (control) ControlPeer::Of(*control).Hover(true);
 }
 
 void Router::Leave(TWinControl& control) {
-  Router* router = Of(control);
-  if (!router) return;
-  TControl* hovered = router->hovered_.get();
-  if (hovered && hovered->parent_ == &control) router->Hover(nullptr);
-}
-
-bool Router::Key(TWinControl& control, QKeyEvent* e) {
-  if (control.Destroying()) return false;
-  Word key = VirtualKey(e);
-  control.KeyDown(key, ShiftOf(e->modifiers(), Qt::NoButton));
-  return key == 0;
+  TControl* hovered = hovered_.get();
+  if (hovered && hovered->Parent == &control) Hover(nullptr);
 }
 
 // The focus entering and leaving a control of the window. The window losing the keyboard to
 // another one (a message box, another program) is neither: the control keeps being the one
 // entered, and gets no OnEnter again when the window comes back.
-void Router::FocusIn(TWinControl& control, QFocusEvent*) {
-  Router* router = Of(control);
-  if (router) {
-    if (router->entered_.get() == &control) return;
-    router->entered_ = &control;
-  }
-  if (!control.Destroying()) control.DoEnter();
+void Router::FocusIn(TWinControl& control) {
+  if (entered_.get() == &control) return;
+  entered_ = &control;
+  control.DoEnter();
 }
 
 void Router::FocusOut(TWinControl& control, QFocusEvent* e) {
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  Router* router = Of(control);
-  if (router && router->entered_.get() == &control) router->entered_ = {};
-  if (!control.Destroying()) control.DoExit();
+  Router* router = ControlPeer::Of(control).WindowRouter();
+  if (router && router->entered_.get() == &control) router->entered_ = nullptr;
+  control.DoExit();
 }
 
-void Router::Resized(TWinControl& control) {
-  if (!control.Destroying()) control.AlignControls();
-}
-
-void Router::Click(TControl& control) {
-  if (!control.Destroying()) control.Click();
-}
-
-void Router::Change(TEdit& edit) {
-  if (!edit.Destroying()) edit.Change();
-}
-
-void Router::Timer(TTimer& timer) {
-  if (!timer.Destroying()) timer.Timer();
-}
-
-void Router::DrawItem(TListBox& list, int index, const TRect& rect, TOwnerDrawState state) {
-  if (list.Destroying()) return;
-  Router* router = Of(list);
-  try {
-    list.DrawItem(index, rect, state);
-  } catch (const std::exception& e) {
-    if (router) router->ReportLater(e.what());
-  } catch (...) {
-    if (router) router->ReportLater("Unknown error");
-  }
-}
-
-// No message box may open inside a paint event: the error is reported once painting is done,
-// one box at a time however many rows failed.
-void Router::ReportLater(const std::string& text) {
-  if (reportPending_) return;
-  reportPending_ = true;
-  // Dropped if the window goes first.
+void Router::AfterPainting(std::function<void()> show) {
+  if (showPending_) return;
+  showPending_ = true;
+  // Dropped if the window goes first, which may also happen while the box shows.
   QMetaObject::invokeMethod(
       &window_,
-      [this, text, window = QPointer<QWidget>(&window_)] {
-        const Exception error(text);
-        ShowException(&error);
-        if (window) reportPending_ = false;
+      [this, show = std::move(show), window = QPointer<QWidget>(&window_)] {
+        show();
+        if (window) showPending_ = false;
       },
       Qt::QueuedConnection);
 }
 
 void Router::PaintControls(const TWinControl& parent, QPainter& painter, const QRect& area) {
-  for (PaintedPeer* peer : WidgetPeer::Of(parent).Painted().Near(area)) {
+  for (PaintedPeer* peer : ControlPeer::Of(parent).Painted()->Near(area)) {
     if (!peer->Shown()) continue;
     const QRect bounds = peer->Bounds();
     if (!bounds.intersects(area)) continue;
@@ -266,7 +299,7 @@ void Router::PaintControls(const TWinControl& parent, QPainter& painter, const Q
 }
 
 PaintedPeer* Router::ControlAt(const TWinControl& parent, QPoint at) {
-  const auto near = WidgetPeer::Of(parent).Painted().Near(QRect(at, QSize(1, 1)));
+  const auto near = ControlPeer::Of(parent).Painted()->Near(QRect(at, QSize(1, 1)));
   for (auto peer = near.rbegin(); peer != near.rend(); ++peer)
     if ((*peer)->Shown() && (*peer)->Enabled() && (*peer)->Bounds().contains(at)) return *peer;
   return nullptr;

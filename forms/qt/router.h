@@ -12,60 +12,38 @@
 #include <QRect>
 #include <QWidget>
 
-#include <string>
+#include <functional>
 
 #include "forms/component.h"
 
 namespace forms {
 class TControl;
 class TWinControl;
-class TEdit;
-class TListBox;
-class TTimer;
-struct TRect;
-struct TOwnerDrawState;
 }  // namespace forms
 
 namespace forms::qt {
 
 class PaintedPeer;
+class WidgetLink;
 
-// A control that may be freed while something still points at it: read only while alive.
-class Watched {
- public:
-  Watched() = default;
-  Watched(TControl* control);
-  TControl* get() const { return alive_ ? control_ : nullptr; }
-  // Whether it named a control that is freed now.
-  bool Gone() const { return control_ && !alive_; }
+// The virtual-key code and the shift state of a key event.
+Word VirtualKey(const QKeyEvent* e);
+TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons);
 
- private:
-  TControl* control_ = nullptr;
-  TComponent::Alive alive_{nullptr};
-};
+// Hands a key to the control's OnKeyDown; true when a handler set the key to 0, keeping it from
+// the widget's own handling.
+bool TakeKey(TWinControl& control, QKeyEvent* e);
 
 // One router a form's window, owned by the form's widget.
 class Router {
  public:
   explicit Router(QWidget& window) : window_(window) {}
 
-  // The router of the window the control is in; none for a control outside every form.
-  static Router* Of(const TControl& control);
-
-  // Qt's events at a control's own widget.
-  static void Mouse(TControl& control, QWidget& source, QMouseEvent* e);
-  // True when a handler set the key to 0, keeping it from the widget's own handling.
-  static bool Key(TWinControl& control, QKeyEvent* e);
-  static void FocusIn(TWinControl& control, QFocusEvent* e);
+  // Qt's events at a control's own widget, the link back to the control.
+  static void Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e);
+  void FocusIn(TWinControl& control);
   static void FocusOut(TWinControl& control, QFocusEvent* e);
-  static void Leave(TWinControl& control);
-  static void Resized(TWinControl& control);
-
-  // Events that Qt's widgets report as signals.
-  static void Click(TControl& control);
-  static void Change(TEdit& edit);
-  static void Timer(TTimer& timer);
-  static void DrawItem(TListBox& list, int index, const TRect& rect, TOwnerDrawState state);
+  void Leave(TWinControl& control);
 
   // The parent's lightweight controls: painted where they meet the area, in creation order,
   // and the top one that takes the mouse at a point of the parent's client area.
@@ -75,22 +53,43 @@ class Router {
   bool Captured(const TControl& control) const { return capture_.get() == &control; }
   void SetCapture(TControl* control) { capture_ = control; }
 
+  // Runs `show` once the window has painted: no box may open inside a paint event. Whatever
+  // else asks before `show` has returned is dropped, so that rows that all fail show one box.
+  void AfterPainting(std::function<void()> show);
+  // Whether a handler runs inside a paint event of the window.
+  bool Painting() const { return painting_ > 0; }
+
+  // Marks a paint of the window while it lasts.
+  class Paint {
+   public:
+    explicit Paint(Router* router) : router_(router) {
+      if (router_) ++router_->painting_;
+    }
+    Paint(const Paint&) = delete;
+    ~Paint() {
+      if (router_) --router_->painting_;
+    }
+
+   private:
+    Router* router_;
+  };
+
  private:
-  void RouteMouse(TControl& control, QWidget& source, QMouseEvent* e);
   void Hover(TControl* control);
-  void ReportLater(const std::string& text);
 
   QWidget& window_;
-  Watched capture_;
+  Weak<TControl> capture_;
   // The lightweight control that took the press of the buttons now down, if one did.
-  Watched pressed_;
+  Weak<TControl> pressed_;
   bool pressing_ = false;
+  // The control that took the first press, which clicks if the last release is over it.
+  Weak<TControl> clicking_;
   // The lightweight control under the pointer while no button is down.
-  Watched hovered_;
+  Weak<TControl> hovered_;
   // The control that the focus last entered; re-activating the window enters it no more.
-  Watched entered_;
-  // An error of owner drawing waits for the end of painting to be shown.
-  bool reportPending_ = false;
+  Weak<TWinControl> entered_;
+  bool showPending_ = false;
+  int painting_ = 0;
 };
 
 }  // namespace forms::qt

@@ -28,8 +28,7 @@ namespace forms::qt::seam {
 
 // The control's own widget; none for a lightweight control, which its parent paints.
 inline QWidget* Widget(const TControl& control) {
-  const auto* windowed = dynamic_cast<const TWinControl*>(&control);
-  return windowed ? WidgetPeer::Of(*windowed).widget : nullptr;
+  return ControlPeer::Of(control).OwnWidget();
 }
 
 inline QFont Font(const TControl& control) {

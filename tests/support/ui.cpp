@@ -129,7 +129,7 @@ MainForm::MainForm(forms::TForm* form) : form_(form) {
 }
 
 MainForm::~MainForm() {
-  seam::SetEndsProgram(*form_, false);
+  if (forms::TForm* form = form_.get()) seam::SetEndsProgram(*form, false);
 }
 
 namespace {

@@ -97,7 +97,8 @@ class MainForm {
   MainForm& operator=(const MainForm&) = delete;
 
  private:
-  forms::TForm* form_;
+  // A handler may free the form meanwhile.
+  forms::Weak<forms::TForm> form_;
 };
 
 // The application object that the tests' main made.

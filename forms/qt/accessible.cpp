@@ -13,10 +13,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "forms/edit.h"
-#include "forms/form.h"
-#include "forms/listbox.h"
-#include "forms/panel.h"
+#include "forms/qt/accessible.h"
+
 #include "forms/qt/painted_index.h"
 #include "forms/qt/peer.h"
 
@@ -25,7 +23,7 @@ namespace forms::qt {
 namespace {
 
 const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
-  return WidgetPeer::Of(*parent).Painted().All();
+  return ControlPeer::Of(*parent).Painted()->All();
 }
 
 // An interface with nothing inside it: a painted control, a row of a list.
@@ -139,8 +137,9 @@ class ContainerAccessible : public QAccessibleWidget {
 
 // The interface of the label whose FocusControl the widget's control is, if there is one.
 QAccessibleInterface* LabelOf(const QWidget* widget) {
-  const auto* link = dynamic_cast<const PeerLink*>(widget);
-  TControl* label = link && link->control ? WidgetPeer::Of(*link->control).label.get() : nullptr;
+  const auto* link = dynamic_cast<const WidgetLink*>(widget);
+  TWinControl* control = link ? link->control.get() : nullptr;
+  TControl* label = control ? ControlPeer::Of(*control).label.get() : nullptr;
   return label ? ControlPeer::Of(*label).Accessible() : nullptr;
 }
 
@@ -327,23 +326,26 @@ class ListAccessible : public LabelledAccessible {
   mutable std::vector<QAccessible::Id> rows_;
 };
 
+// The widgets of the layer's controls say what they are to a screen reader themselves.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  auto* link = dynamic_cast<PeerLink*>(widget);
-  if (!link || !link->control) return nullptr;
-  // A form is a window to a screen reader, a panel a pane that groups the controls on it.
-  if (auto* form = dynamic_cast<TForm*>(link->control))
-    return new ContainerAccessible(widget, form, QAccessible::Window);
-  if (auto* panel = dynamic_cast<TPanel*>(link->control))
-    return new ContainerAccessible(widget, panel, QAccessible::Pane);
-  if (dynamic_cast<TEdit*>(link->control))
-    return new EditAccessible(static_cast<QLineEdit*>(widget));
-  if (dynamic_cast<TListBox*>(link->control))
-    return new ListAccessible(static_cast<QListWidget*>(widget));
-  return nullptr;
+  auto* link = dynamic_cast<WidgetLink*>(qobject_cast<QWidget*>(object));
+  return link && link->control ? link->MakeAccessible() : nullptr;
 }
 
 }  // namespace
+
+QAccessibleInterface* ContainerInterface(QWidget* widget, const TWinControl& control,
+                                         QAccessible::Role role) {
+  return new ContainerAccessible(widget, &control, role);
+}
+
+QAccessibleInterface* EditInterface(QLineEdit* edit) {
+  return new EditAccessible(edit);
+}
+
+QAccessibleInterface* ListInterface(QListWidget* list) {
+  return new ListAccessible(list);
+}
 
 void InstallAccessibility() {
   static const bool installed = (QAccessible::installFactory(Factory), true);
