@@ -13,7 +13,7 @@ namespace {
 
 // Qt's message handler is one plain function for the process, so it reaches its watch through
 // the one pointer that this hook forces; set only while the toolkit starts.
-StartUpWatch* watching = nullptr;
+StartUpWatch* startUpWatch = nullptr;
 
 // The Debian package that brings a platform plugin the base packages leave out.
 QString PackageOf(const QString& platform) {
@@ -38,13 +38,13 @@ StartUpWatch::StartUpWatch(int argc, char** argv)
                    .fileName()
                    .toStdString()) {
   if (const char* platforms = PlatformToPrefer(argc, argv)) qputenv("QT_QPA_PLATFORM", platforms);
-  watching = this;
+  startUpWatch = this;
   previous_ = qInstallMessageHandler(Messages);
 }
 
 StartUpWatch::~StartUpWatch() {
   qInstallMessageHandler(previous_);
-  watching = nullptr;
+  startUpWatch = nullptr;
 }
 
 bool StartUpWatch::Take(const QByteArray& category, const QString& message) {
@@ -112,7 +112,7 @@ QString StartUpWatch::NoWindowReason(const QString& fatal) const {
 
 void StartUpWatch::Messages(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
-  StartUpWatch& watch = *watching;
+  StartUpWatch& watch = *startUpWatch;
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "%s: cannot open a window: %s\n", watch.program_.c_str(),
                  watch.NoWindowReason(message).toLocal8Bit().constData());
