@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -145,23 +146,29 @@ class ControlWidget : public Base, public WidgetLink {
   void Repaint() override { this->update(); }
 
  protected:
+  // Runs Qt's own handling, which may run a nested event loop (a box that a handler opens) in
+  // which this widget is deleted; true while the widget is still there to go on with.
+  template <class Call>
+  bool Survives(Call base) {
+    const QPointer<QWidget> self(this);
+    base();
+    return bool(self);
+  }
+
   void mousePressEvent(QMouseEvent* e) override {
-    Base::mousePressEvent(e);
+    if (!Survives([&] { Base::mousePressEvent(e); })) return;
     // Qt's default double-click handling comes back here; that press is routed below.
     if (e->type() != QEvent::MouseButtonDblClick) Router::Mouse(*this, *this, e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    Base::mouseReleaseEvent(e);
-    Router::Mouse(*this, *this, e);
+    if (Survives([&] { Base::mouseReleaseEvent(e); })) Router::Mouse(*this, *this, e);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
-    Base::mouseMoveEvent(e);
-    Router::Mouse(*this, *this, e);
+    if (Survives([&] { Base::mouseMoveEvent(e); })) Router::Mouse(*this, *this, e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     // A second press in quick succession is still a press.
-    Base::mouseDoubleClickEvent(e);
-    Router::Mouse(*this, *this, e);
+    if (Survives([&] { Base::mouseDoubleClickEvent(e); })) Router::Mouse(*this, *this, e);
   }
   void keyPressEvent(QKeyEvent* e) override {
     // A handler that sets the key to 0 keeps it from the control's own handling.
@@ -170,21 +177,21 @@ class ControlWidget : public Base, public WidgetLink {
     e->accept();
   }
   void focusInEvent(QFocusEvent* e) override {
-    Base::focusInEvent(e);
+    if (!Survives([&] { Base::focusInEvent(e); })) return;
     if (TWinControl* c = control.get())
       if (Router* router = ControlPeer::Of(*c).WindowRouter()) router->FocusIn(*c);
   }
   void focusOutEvent(QFocusEvent* e) override {
-    Base::focusOutEvent(e);
+    if (!Survives([&] { Base::focusOutEvent(e); })) return;
     if (TWinControl* c = control.get()) Router::FocusOut(*c, e);
   }
   void leaveEvent(QEvent* e) override {
-    Base::leaveEvent(e);
+    if (!Survives([&] { Base::leaveEvent(e); })) return;
     if (TWinControl* c = control.get())
       if (Router* router = ControlPeer::Of(*c).WindowRouter()) router->Leave(*c);
   }
   void resizeEvent(QResizeEvent* e) override {
-    Base::resizeEvent(e);
+    if (!Survives([&] { Base::resizeEvent(e); })) return;
     if (TWinControl* c = control.get()) c->AlignControls();
   }
 };
