@@ -10,6 +10,7 @@ xwin=$1 program=$2 caption=$3 name=$(basename "$2")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/closes.sh"
 failures=0
 fail() {
   echo "closed_streams: $name with $what closed: $*"
@@ -37,21 +38,10 @@ for stream in 0 1 2; do
   xdotool windowfocus --sync "$window" type --delay 20 "ab"
   xdotool key --delay 20 Tab
   sleep 0.3
-  "$xwin" close "$caption" 5 >/dev/null || fail "the window did not take the close request"
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "still running 10 s after the close request"
-    kill "$pid"
-  fi
-  wait "$pid"
-  status=$?
-  [ "$status" = 0 ] || fail "exit status $status"
+  closes "$pid"
   if [ "$stream" != 2 ] && ! grep -q 'OnKeyDown Key=66' "$log"; then
     fail "the log does not show the keys:"$'\n'"$(head -20 "$log")"
   fi
-  echo "closed_streams: $name with $what closed: /dev/null in its place, keys taken, exit status $status"
+  echo "closed_streams: $name with $what closed: /dev/null in its place, keys taken, ended by the close request"
 done
 [ "$failures" = 0 ]
