@@ -205,7 +205,18 @@ void EventLog::BoxCloses(const std::string& kind) {
 std::string EventLog::Stamped(const std::string& text, int depth) const {
   char time[24];
   std::snprintf(time, sizeof time, "%6lld ", static_cast<long long>(clock_.elapsed()));
-  return time + std::string(2 * depth, ' ') + text + "\n";
+  std::string line = time + std::string(2 * depth, ' ') + text;
+  // A pipe takes a write of up to PIPE_BUF bytes whole, so no line is longer: a longer one is
+  // cut, between characters, and says so.
+  constexpr std::string_view cut = " ...";
+  if (line.size() + 1 > PIPE_BUF) {
+    std::size_t end = PIPE_BUF - 1 - cut.size();
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+      --end;
+    line.resize(end);
+    line += cut;
+  }
+  return line + "\n";
 }
 
 void EventLog::Line(const std::string& text) {
@@ -235,9 +246,11 @@ void EventLog::Flush(int waitMs) {
       if (polled == 0) break;
       if (polled < 0 && errno == EINTR) continue;
     }
-    // No more than a pipe takes whole once it can take anything.
-    const ssize_t written =
-        write(descriptor_, waiting_.data(), std::min<std::size_t>(waiting_.size(), PIPE_BUF));
+    // Whole lines only, no more than a pipe takes whole, so that the lines of other programs
+    // writing to the same pipe come between lines, never inside one.
+    const std::size_t whole =
+        waiting_.size() <= PIPE_BUF ? waiting_.size() : waiting_.rfind('\n', PIPE_BUF - 1) + 1;
+    const ssize_t written = write(descriptor_, waiting_.data(), whole);
     if (written >= 0) {
       waiting_.erase(0, std::size_t(written));
       // With all that waited written, the lines that did not fit are reported where they were.
