@@ -67,7 +67,7 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
     const qt::RuntimeFolder runtimeFolder;
     data_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
   }
-  // A child of the application, which the components made from now on find.
+  // A child of the application, which every delivery from now on finds.
   if (events) new qt::EventLog(*events);
 
   // The program's own icon, which its build compiles in as bare pixels at a few sizes, for every

@@ -29,7 +29,7 @@ struct Delivery {
     if (component.freeing_) return false;
     // The log whose line this is, under which what the handler causes is indented.
     EventLog* shownIn = nullptr;
-    if (EventLog* log = component.log_) [[unlikely]] {
+    if (EventLog* log = EventLog::Find()) [[unlikely]] {
       if (log->Shows(component, N.text, bool(event))) {
         log->Delivered(component, N.text, bool(event), event.HandlerName(), Arguments(args...));
         shownIn = log;

@@ -18,13 +18,12 @@
 #include <memory>
 
 #include "forms/control.h"
+#include "forms/event.h"
 #include "forms/listbox.h"
 
 namespace forms::qt {
 
 namespace {
-
-const char* const LogName = "forms::qt::EventLog";
 
 // What waits for a slow reader beyond what its pipe holds; lines past it are dropped and counted.
 constexpr std::size_t WaitingLimit = 16 * 1024;
@@ -95,10 +94,9 @@ std::optional<EventLog::Selection> EventLog::Selection::Parse(std::string_view n
 }
 
 const std::vector<std::string>& EventLog::EventNames() {
-  // Every event name that the layer's deliveries pass, in the order of the alphabet.
-  static const std::vector<std::string> names{
-      "OnChange",  "OnClick",     "OnCreate",    "OnDrawItem", "OnEnter", "OnExit",
-      "OnKeyDown", "OnMouseDown", "OnMouseMove", "OnMouseUp",  "OnTimer"};
+#define FORMS_EVENT_NAME(name, parameters) #name,
+  static const std::vector<std::string> names{FORMS_EVENTS(FORMS_EVENT_NAME)};
+#undef FORMS_EVENT_NAME
   return names;
 }
 
@@ -108,7 +106,8 @@ EventLog::EventLog(Selection selection, int descriptor)
       filtered_(!selection_.components.empty() || !selection_.events.empty()),
       descriptor_(OpenNonBlocking(descriptor)),
       ownDescriptor_(descriptor_ != descriptor) {
-  setObjectName(LogName);
+  previousLog_ = active_;
+  active_ = this;
   // A regular file takes every write at once; what else could not be opened without blocking
   // is asked before each write.
   struct stat status;
@@ -124,15 +123,10 @@ EventLog::EventLog(Selection selection, int descriptor)
 
 EventLog::~EventLog() {
   qInstallMessageHandler(previousHandler_);
+  active_ = previousLog_;
   // What the reader has not yet taken goes if it takes it soon; the program is ending.
   Flush(ExitWaitMs);
   if (ownDescriptor_) close(descriptor_);
-}
-
-EventLog* EventLog::Find() {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (!app) return nullptr;
-  return dynamic_cast<EventLog*>(app->findChild<QObject*>(LogName, Qt::FindDirectChildrenOnly));
 }
 
 const std::string& EventLog::ClassOf(const TComponent& component) {

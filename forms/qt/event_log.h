@@ -39,7 +39,7 @@ class EventLog : public QObject {
     static std::optional<Selection> Parse(std::string_view names);
   };
 
-  // Logs the events of the components made from now on in the application, a child of it, to
+  // Logs the events delivered from now on in the application, a child of it, to
   // the descriptor, which it never waits for: lines that its reader cannot take now wait, and
   // those that do not fit are counted and reported in one line once writing works again. A
   // reader that goes away stops the log. Qt's own messages come in the log too, marked.
@@ -47,7 +47,7 @@ class EventLog : public QObject {
   ~EventLog() override;
 
   // The application's event log, if it has one.
-  static EventLog* Find();
+  static EventLog* Find() { return active_; }
 
   bool Shows(const TComponent& component, const char* event, bool handled) {
     if (stopped_ || !(handled || selection_.all)) return false;
@@ -102,6 +102,10 @@ class EventLog : public QObject {
   void QtMessage(const QString& message);
   static void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
+  // The one log a process has, where the deliveries and Qt's plain-function message hook find
+  // it.
+  static inline EventLog* active_ = nullptr;
+
   const Selection selection_;
   const bool filtered_;
   // The log's own descriptor for the output, where it could open one that never blocks.
@@ -113,6 +117,7 @@ class EventLog : public QObject {
   long long dropped_ = 0;
   QSocketNotifier* writable_ = nullptr;
   QtMessageHandler previousHandler_ = nullptr;
+  EventLog* previousLog_ = nullptr;
   QElapsedTimer clock_;
   int depth_ = 0;
   std::map<std::type_index, std::string> classNames_;
