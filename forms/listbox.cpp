@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QListWidget>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "forms/qt/accessible.h"
@@ -13,8 +14,7 @@
 
 namespace forms::qt {
 
-// The list's widget; it counts the program's changes of the list, whose selection changes
-// are not the user's.
+// The list's widget.
 class ListWidget : public ControlWidget<QListWidget> {
  public:
   explicit ListWidget(TListBox& owner) : list(owner) {}
@@ -26,7 +26,6 @@ class ListWidget : public ControlWidget<QListWidget> {
 
   // The list box, to be used only while `control` is set.
   TListBox& list;
-  int updating = 0;
 };
 
 }  // namespace forms::qt
@@ -36,17 +35,6 @@ namespace forms {
 using qt::ListWidget;
 
 namespace {
-
-// Keeps the selection changes that the program makes from reaching OnClick.
-class Updating {
- public:
-  explicit Updating(int& depth) : depth_(depth) { ++depth_; }
-  Updating(const Updating&) = delete;
-  ~Updating() { --depth_; }
-
- private:
-  int& depth_;
-};
 
 constexpr int ObjectRole = Qt::UserRole;
 
@@ -163,7 +151,7 @@ TObject* TStrings::Objects(int index) const {
 
 int TStrings::AddObject(const std::string& s, TObject* object) {
   ListWidget& widget = list_.widget_;
-  const Updating updating(widget.updating);
+  const QSignalBlocker programsChange(widget);
   auto* item = new QListWidgetItem(qt::ToQString(s));
   item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
   const int at = list_.sorted_ ? SortedPlace(widget, item->text()) : widget.count();
@@ -174,7 +162,7 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
 void TStrings::Delete(int index) {
   ListWidget& widget = list_.widget_;
   CheckIndex(widget, index);
-  const Updating updating(widget.updating);
+  const QSignalBlocker programsChange(widget);
   delete widget.takeItem(index);
 }
 
@@ -190,8 +178,10 @@ TListBox::TListBox(TComponent* owner)
   widget.setEditTriggers(QAbstractItemView::NoEditTriggers);
   widget.setDragEnabled(false);
   widget.setTextElideMode(Qt::ElideNone);
+  // The selection changes that the program makes, under a QSignalBlocker, are not the user's
+  // and reach no OnClick.
   QObject::connect(&widget, &QListWidget::itemSelectionChanged, [this, &widget] {
-    if (widget.control && !widget.updating) Click();
+    if (widget.control) Click();
   });
   SetBounds(0, 0, 121, 97);
   Color = clWindow;
@@ -217,7 +207,7 @@ void TListBox::SetSorted(bool value) {
   if (!sorted_) return;
   // Items already there take their places as if added anew.
   ListWidget& widget = widget_;
-  const Updating updating(widget.updating);
+  const QSignalBlocker programsChange(widget);
   QList<std::pair<QListWidgetItem*, bool>> items;
   while (widget.count() > 0) {
     const bool selected = widget.item(0)->isSelected();
@@ -234,7 +224,7 @@ bool TListBox::GetMultiSelect() const {
 }
 
 void TListBox::SetMultiSelect(bool value) {
-  const Updating updating(widget_.updating);
+  const QSignalBlocker programsChange(widget_);
   widget_.setSelectionMode(value ? QAbstractItemView::ExtendedSelection
                                  : QAbstractItemView::SingleSelection);
 }
@@ -253,7 +243,7 @@ int TListBox::GetItemIndex() const {
 
 void TListBox::SetItemIndex(int value) {
   ListWidget& widget = widget_;
-  const Updating updating(widget.updating);
+  const QSignalBlocker programsChange(widget);
   if (value < 0 || value >= widget.count()) {
     if (!MultiSelect) widget.clearSelection();
     widget.setCurrentRow(-1, QItemSelectionModel::NoUpdate);
