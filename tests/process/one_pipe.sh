@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Two timer programs log their events to one pipe, which its reader drains more slowly than they
-# write, for some seconds: every line the reader gets must be one whole line of one log, lines of
-# both programs must have come through, and the pipe must have been full (lines dropped).
-#   one_pipe.sh PROGRAM PROGRAM [SECONDS]
+# Two timer programs log their events to one pipe for some seconds, while its reader falls far
+# behind and then catches up: every line the reader gets must be one whole line of one log, lines
+# of both programs must have come through, and the reader must have found the pipe full.
+#   one_pipe.sh PROGRAM PROGRAM [PAUSE SECONDS]
 set -u
-first=$1 second=$2 seconds=${3:-5}
+first=$1 second=$2 pause=${3:-8} seconds=${4:-12}
 reader=$(cd "$(dirname "$0")" && pwd)/trickle_reader.py
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -16,9 +16,13 @@ fail() {
 }
 
 mkfifo "$scratch/pipe"
-/usr/bin/python3 "$reader" "$scratch/got" <"$scratch/pipe" &
+/usr/bin/python3 "$reader" "$pause" "$scratch/got" <"$scratch/pipe" &
 reader_pid=$!
 exec 3>"$scratch/pipe"
+for _ in $(seq 100); do
+  [ -e "$scratch/got.ready" ] && break
+  sleep 0.1
+done
 "$first" --events 2>&3 &
 first_pid=$!
 "$second" --events 2>&3 &
@@ -37,6 +41,6 @@ awk '!/^ *[0-9]+ +([A-Za-z][A-Za-z0-9#]*\.On[A-Za-z]+( [^>]*)?( -> [A-Za-z0-9_()
 # Each program has a timer of its own name.
 [ "$(grep -o -E '[A-Za-z]+\.OnTimer' "$scratch/got" | sort -u | wc -l)" -ge 2 ] ||
   fail "the lines of only one program came through"
-grep -q -E 'lines? dropped$' "$scratch/got" || fail "the pipe was never full"
+[ -e "$scratch/got.full" ] || fail "the pipe was never full"
 echo "one_pipe: $(wc -l <"$scratch/got") lines of $(basename "$first") and $(basename "$second") on one pipe"
 [ "$failures" = 0 ]
