@@ -10,6 +10,7 @@
 #include "forms/component.h"
 #include "forms/event.h"
 #include "forms/qt/event_log.h"
+#include "forms/qt/event_log_arguments.h"
 
 namespace forms::qt {
 

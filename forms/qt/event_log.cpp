@@ -1,39 +1,16 @@
 #include "forms/qt/event_log.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 
-#include <cxxabi.h>
 #include <fcntl.h>
-#include <limits.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-
-#include "forms/control.h"
-#include "forms/event.h"
-#include "forms/listbox.h"
+#include <string>
 
 namespace forms::qt {
 
 namespace {
-
-// What waits for a slow reader beyond what its pipe holds; lines past it are dropped and counted.
-constexpr std::size_t WaitingLimit = 16 * 1024;
-// How long the log waits at the end for a reader that is behind.
-constexpr int ExitWaitMs = 500;
-
-// The classes of the layer's components, by which those made at run time, which have no name,
-// are chosen.
-const char* const LayerClasses[] = {"TButton",  "TEdit",  "TForm",        "TImage", "TLabel",
-                                    "TListBox", "TPanel", "TSpeedButton", "TShape", "TTimer"};
 
 // The same pipe or terminal as the descriptor, opened anew so that writing to it never blocks
 // without changing how the descriptor that others share writes; the descriptor itself for
@@ -47,58 +24,7 @@ int OpenNonBlocking(int descriptor) {
   return opened >= 0 ? opened : descriptor;
 }
 
-// A count with its thousands apart: 1 287.
-std::string Grouped(long long count) {
-  const std::string digits = std::to_string(count);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ' ';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
-std::string ShiftText(TShiftState shift) {
-  static constexpr std::pair<TShiftFlag, const char*> names[] = {
-      {ssShift, "ssShift"}, {ssAlt, "ssAlt"},     {ssCtrl, "ssCtrl"},
-      {ssLeft, "ssLeft"},   {ssRight, "ssRight"}, {ssMiddle, "ssMiddle"}};
-  std::string text;
-  for (const auto& [flag, name] : names)
-    if (shift.Contains(flag)) text.append(text.empty() ? "" : ",").append(name);
-  // An empty shift state says nothing: left out.
-  return text.empty() ? "" : " Shift=[" + text + "]";
-}
-
-std::string Point(int x, int y) {
-  return "X=" + std::to_string(x) + " Y=" + std::to_string(y);
-}
-
 }  // namespace
-
-std::optional<EventLog::Selection> EventLog::Selection::Parse(std::string_view names) {
-  Selection selection;
-  for (std::size_t from = 0;;) {
-    const std::size_t comma = std::min(names.find(',', from), names.size());
-    const std::string name(names.substr(from, comma - from));
-    if (name.empty()) return std::nullopt;
-    const auto& events = EventNames();
-    if (name == "all")
-      selection.all = true;
-    else if (std::find(events.begin(), events.end(), name) != events.end())
-      selection.events.push_back(name);
-    else
-      selection.components.push_back(name);
-    if (comma == names.size()) return selection;
-    from = comma + 1;
-  }
-}
-
-const std::vector<std::string>& EventLog::EventNames() {
-#define FORMS_EVENT_NAME(name, parameters) #name,
-  static const std::vector<std::string> names{FORMS_EVENTS(FORMS_EVENT_NAME)};
-#undef FORMS_EVENT_NAME
-  return names;
-}
 
 EventLog::EventLog(Selection selection, int descriptor)
     : QObject(QCoreApplication::instance()),
@@ -129,55 +55,6 @@ EventLog::~EventLog() {
   if (ownDescriptor_) close(descriptor_);
 }
 
-const std::string& EventLog::ClassOf(const TComponent& component) {
-  std::string& name = classNames_[typeid(component)];
-  if (name.empty()) {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status), std::free);
-    name = status == 0 ? demangled.get() : typeid(component).name();
-    // The class as the program names it, without the namespace.
-    if (const auto colons = name.rfind("::"); colons != std::string::npos)
-      name.erase(0, colons + 2);
-  }
-  return name;
-}
-
-std::string EventLog::NameOf(const TComponent& component) {
-  if (!component.Name.empty()) return component.Name;
-  return ClassOf(component) + "#" + std::to_string(component.creationIndex_);
-}
-
-bool EventLog::Selected(const TComponent& component, const char* event) {
-  const auto& components = selection_.components;
-  const auto& events = selection_.events;
-  const std::string& name = component.Name.empty() ? ClassOf(component) : component.Name;
-  return (components.empty() ||
-          std::find(components.begin(), components.end(), name) != components.end()) &&
-         (events.empty() || std::find(events.begin(), events.end(), event) != events.end());
-}
-
-std::vector<std::string> EventLog::ComponentNames(const TComponent& form) {
-  std::vector<std::string> names;
-  if (!form.Name.empty()) names.push_back(form.Name);
-  for (int i = 0; i < form.ComponentCount(); ++i) {
-    const std::vector<std::string> owned = ComponentNames(*form.Components(i));
-    names.insert(names.end(), owned.begin(), owned.end());
-  }
-  return names;
-}
-
-std::vector<std::string> EventLog::NamesNotFound(const TComponent& form) const {
-  const std::vector<std::string> names = ComponentNames(form);
-  std::vector<std::string> missing;
-  for (const std::string& given : selection_.components)
-    if (std::find(names.begin(), names.end(), given) == names.end() &&
-        std::find(std::begin(LayerClasses), std::end(LayerClasses), given) ==
-            std::end(LayerClasses))
-      missing.push_back(given);
-  return missing;
-}
-
 void EventLog::Delivered(const TComponent& component, const char* event, bool handled,
                          const char* handler, const std::string& arguments) {
   std::string text = NameOf(component) + "." + event;
@@ -194,128 +71,6 @@ void EventLog::BoxOpens(const std::string& kind, const std::string& text) {
 void EventLog::BoxCloses(const std::string& kind) {
   --depth_;
   Line(kind + " closes");
-}
-
-std::string EventLog::Stamped(const std::string& text, int depth) const {
-  char time[24];
-  std::snprintf(time, sizeof time, "%6lld ", static_cast<long long>(clock_.elapsed()));
-  std::string line = time + std::string(2 * depth, ' ') + text;
-  // A pipe takes a write of up to PIPE_BUF bytes whole, so no line is longer: a longer one is
-  // cut, between characters, and says so.
-  constexpr std::string_view cut = " ...";
-  if (line.size() + 1 > PIPE_BUF) {
-    std::size_t end = PIPE_BUF - 1 - cut.size();
-    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
-      --end;
-    line.resize(end);
-    line += cut;
-  }
-  return line + "\n";
-}
-
-void EventLog::Line(const std::string& text) {
-  if (stopped_) return;
-  if (waiting_.size() > WaitingLimit) {
-    ++dropped_;
-    return;
-  }
-  TakeDropped();
-  waiting_ += Stamped(text, depth_);
-  Flush();
-}
-
-void EventLog::TakeDropped() {
-  if (dropped_ == 0) return;
-  waiting_ +=
-      Stamped("... " + Grouped(dropped_) + (dropped_ == 1 ? " line" : " lines") + " dropped", 0);
-  dropped_ = 0;
-}
-
-void EventLog::Flush(int waitMs) {
-  const QDeadlineTimer deadline(waitMs);
-  while (!stopped_ && !waiting_.empty()) {
-    if (askFirst_ || waitMs > 0) {
-      pollfd ready{descriptor_, POLLOUT, 0};
-      const int polled = poll(&ready, 1, int(deadline.remainingTime()));
-      if (polled == 0) break;
-      if (polled < 0 && errno == EINTR) continue;
-    }
-    // Whole lines only, no more than a pipe takes whole, so that the lines of other programs
-    // writing to the same pipe come between lines, never inside one.
-    const std::size_t whole =
-        waiting_.size() <= PIPE_BUF ? waiting_.size() : waiting_.rfind('\n', PIPE_BUF - 1) + 1;
-    const ssize_t written = write(descriptor_, waiting_.data(), whole);
-    if (written >= 0) {
-      waiting_.erase(0, std::size_t(written));
-      // With all that waited written, the lines that did not fit are reported where they were.
-      if (waiting_.empty()) TakeDropped();
-    } else if (errno == EAGAIN) {
-      // The rest once the reader has taken some.
-      break;
-    } else if (errno != EINTR) {
-      // The reader has gone, or the output takes nothing more: the log stops.
-      stopped_ = true;
-      waiting_.clear();
-    }
-  }
-  writable_->setEnabled(!waiting_.empty());
-}
-
-void EventLog::QtMessages(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app && QThread::currentThread() == app->thread()) {
-    if (EventLog* log = Find()) {
-      log->QtMessage(message);
-      if (type == QtFatalMsg) log->Flush(ExitWaitMs);
-      return;
-    }
-  }
-  // From another thread, the line waits for the event loop of the log's.
-  if (app && type != QtFatalMsg) {
-    QMetaObject::invokeMethod(
-        app,
-        [message] {
-          if (EventLog* log = Find()) log->QtMessage(message);
-        },
-        Qt::QueuedConnection);
-    return;
-  }
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-void EventLog::QtMessage(const QString& message) {
-  for (const QString& line : message.split('\n'))
-    Line("Qt: " + line.toStdString());
-}
-
-std::string Arguments(TObject*) {
-  return {};
-}
-
-std::string Arguments(TObject*, TMouseButton button, TShiftState shift, int x, int y) {
-  static constexpr const char* buttons[] = {"mbLeft", "mbRight", "mbMiddle"};
-  return std::string("Button=") + buttons[button] + ShiftText(shift) + " " + Point(x, y);
-}
-
-std::string Arguments(TObject*, TShiftState shift, int x, int y) {
-  const std::string text = ShiftText(shift);
-  return (text.empty() ? "" : text.substr(1) + " ") + Point(x, y);
-}
-
-std::string Arguments(TObject*, const Word& key, TShiftState shift) {
-  return "Key=" + std::to_string(key) + ShiftText(shift);
-}
-
-std::string Arguments(TWinControl*, int index, const TRect& rect, const TOwnerDrawState& state) {
-  static constexpr std::pair<TOwnerDrawFlag, const char*> names[] = {
-      {odSelected, "odSelected"}, {odDisabled, "odDisabled"}, {odFocused, "odFocused"}};
-  std::string flags;
-  for (const auto& [flag, name] : names)
-    if (state.Contains(flag)) flags.append(flags.empty() ? "" : ",").append(name);
-  return "Index=" + std::to_string(index) + " Rect=(" + std::to_string(rect.Left) + "," +
-         std::to_string(rect.Top) + "," + std::to_string(rect.Right) + "," +
-         std::to_string(rect.Bottom) + ") State=[" + flags + "]";
 }
 
 }  // namespace forms::qt

@@ -17,11 +17,6 @@
 
 #include "forms/component.h"
 
-namespace forms {
-class TWinControl;
-struct TOwnerDrawState;
-}  // namespace forms
-
 namespace forms::qt {
 
 class EventLog : public QObject {
@@ -106,6 +101,9 @@ class EventLog : public QObject {
   // it.
   static inline EventLog* active_ = nullptr;
 
+  // How long the log waits at the end for a reader that is behind.
+  static constexpr int ExitWaitMs = 500;
+
   const Selection selection_;
   const bool filtered_;
   // The log's own descriptor for the output, where it could open one that never blocks.
@@ -122,13 +120,5 @@ class EventLog : public QObject {
   int depth_ = 0;
   std::map<std::type_index, std::string> classNames_;
 };
-
-// The arguments of each kind of event as the log shows them; the sender is the component.
-std::string Arguments(TObject* sender);
-std::string Arguments(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-std::string Arguments(TObject* sender, TShiftState shift, int x, int y);
-std::string Arguments(TObject* sender, const Word& key, TShiftState shift);
-std::string Arguments(TWinControl* control, int index, const TRect& rect,
-                      const TOwnerDrawState& state);
 
 }  // namespace forms::qt
