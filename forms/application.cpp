@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
-#include <QPixmap>
-#include <QResource>
 
 #include "forms/qt/command_line.h"
 #include "forms/qt/convert.h"
@@ -14,24 +11,11 @@
 #include "forms/qt/language_and_look.h"
 #include "forms/qt/platform.h"
 #include "forms/qt/runtime_folder.h"
+#include "forms/qt/session_bus.h"
 #include "forms/qt/standard_streams.h"
+#include "forms/qt/window_icon.h"
 
 namespace forms {
-
-namespace {
-
-// Without a session bus, libdbus would launch one for Qt's accessibility bridge at the first
-// window: a dbus-daemon that outlives the program, and a file under ~/.dbus. A bus that is
-// there (named in the environment, or the user's bus in the runtime folder) is used as ever.
-void KeepFromLaunchingASessionBus() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo::exists(runtime + "/bus")) return;
-  // An address of no known kind: the connection fails at once, and nothing is started.
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-}  // namespace
 
 namespace qt {
 
@@ -63,25 +47,14 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
   // The platform is chosen, and a window that cannot open is told in one line, while it starts.
   {
     const qt::StartUpWatch watch(qtArgc, qtArgv);
-    KeepFromLaunchingASessionBus();
+    qt::KeepFromLaunchingASessionBus();
     const qt::RuntimeFolder runtimeFolder;
     data_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
   }
   // A child of the application, which every delivery from now on finds.
   if (events) new qt::EventLog(*events);
 
-  // The program's own icon, which its build compiles in as bare pixels at a few sizes, for every
-  // window it opens; without one the window manager shows its default.
-  QIcon icon;
-  for (int size : {16, 32, 48, 64}) {
-    const QByteArray pixels =
-        QResource(QStringLiteral(":/forms/icon/%1").arg(size)).uncompressedData();
-    if (pixels.size() != size * size * 4) continue;
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
-                       QImage::Format_RGBA8888_Premultiplied);
-    icon.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-  }
-  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+  qt::SetProgramIcon();
 
   // The same look on every desktop, Qt's own texts in the user's language, and the platform's
   // font, through a metric-alike where the original is not installed.

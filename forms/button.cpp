@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "forms/qt/convert.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 

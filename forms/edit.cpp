@@ -5,7 +5,7 @@
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 

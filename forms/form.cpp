@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
 #include "forms/qt/form_widget.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "forms/qt/canvas_data.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
 
 namespace forms::qt {
 

@@ -5,7 +5,8 @@
 
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_controls.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
@@ -23,7 +24,7 @@ class PanelWidget : public ControlWidget<QFrame> {
     QFrame::paintEvent(e);
     QPainter painter(this);
     if (!caption.isEmpty()) painter.drawText(contentsRect(), Qt::AlignCenter, caption);
-    if (TWinControl* panel = control.get()) Router::PaintControls(*panel, painter, e->rect());
+    if (TWinControl* panel = control.get()) PaintControls(*panel, painter, e->rect());
   }
 };
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "forms/qt/convert.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
 
 namespace forms {
 

@@ -15,8 +15,10 @@
 
 #include "forms/qt/accessible.h"
 
+#include "forms/qt/painted_controls.h"
 #include "forms/qt/painted_index.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
@@ -127,7 +129,7 @@ class ContainerAccessible : public QAccessibleWidget {
       QAccessibleInterface* child = QAccessibleWidget::child(i);
       if (child && !child->state().invisible && child->rect().contains(x, y)) return child;
     }
-    PaintedPeer* c = Router::ControlAt(*control_, widget()->mapFromGlobal(QPoint(x, y)));
+    PaintedPeer* c = PaintedControlAt(*control_, widget()->mapFromGlobal(QPoint(x, y)));
     return c ? c->Accessible() : nullptr;
   }
 

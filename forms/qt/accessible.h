@@ -19,4 +19,7 @@ QAccessibleInterface* ContainerInterface(QWidget* widget, const TWinControl& con
 QAccessibleInterface* EditInterface(QLineEdit* edit);
 QAccessibleInterface* ListInterface(QListWidget* list);
 
+// Lets forms and panels tell screen readers of the controls they paint; before the first form.
+void InstallAccessibility();
+
 }  // namespace forms::qt

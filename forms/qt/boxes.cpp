@@ -76,13 +76,6 @@ void ShowException(const std::exception* error) {
   ShowBox(QMessageBox::Critical, text);
 }
 
-void Delivery::Stop(const TComponent& component, const char* event) {
-  const std::string name = component.Name.empty() ? event : component.Name + "." + event;
-  const Exception error(name + " raises itself again and again: its handler was stopped " +
-                        std::to_string(NestingLimit) + " calls deep");
-  ShowException(&error);
-}
-
 }  // namespace qt
 
 }  // namespace forms

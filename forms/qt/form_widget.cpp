@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "forms/qt/accessible.h"
+#include "forms/qt/painted_controls.h"
 
 namespace forms::qt {
 
@@ -28,7 +29,7 @@ void FormWidget::paintEvent(QPaintEvent* e) {
   TWinControl* form = control.get();
   if (!form) return;
   QPainter painter(this);
-  Router::PaintControls(*form, painter, e->rect());
+  PaintControls(*form, painter, e->rect());
 }
 
 // Another client may destroy the window outright (xdotool windowclose does): the form closes

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "forms/form.h"
-#include "forms/qt/peer.h"
 #include "forms/qt/router.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
