@@ -17,6 +17,7 @@
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/limits.h"
+#include "forms/qt/peer.h"
 
 namespace forms {
 
@@ -99,6 +100,15 @@ bool OpenRegularFile(const std::string& fileName, QFile& file) {
 
 }  // namespace
 
+namespace qt {
+
+void BitmapData::Changed(const QRect& changed) const {
+  for (const Weak<TControl>& viewer : std::vector(viewers))
+    if (TControl* control = viewer.get()) ControlPeer::Of(*control).PictureChanged(changed);
+}
+
+}  // namespace qt
+
 TBitmap::TBitmap(TComponent* owner)
     : TComponent(owner),
       data_(std::make_unique<qt::BitmapData>()),
@@ -107,8 +117,10 @@ TBitmap::TBitmap(TComponent* owner)
 }
 
 TBitmap::~TBitmap() {
-  for (qt::BitmapViewer* viewer : std::vector(data_->viewers))
-    viewer->PictureFreed();
+  // The viewers' references to the bitmap are empty from here on, so that what they show next
+  // is no picture.
+  BeginFree();
+  data_->Changed(QRect(0, 0, data_->width, data_->height));
 }
 
 int TBitmap::GetWidth() const {

@@ -15,12 +15,9 @@ namespace forms::qt {
 
 // Painted by its parent as the style paints a tool button: raised, lit while the pointer is on
 // it, sunken while the mouse holds it down over it, and sunken for good while Down.
-class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
+class SpeedButtonPeer : public PaintedPeer {
  public:
   explicit SpeedButtonPeer(TSpeedButton& owner) : PaintedPeer(owner), button(owner) {}
-  ~SpeedButtonPeer() override {
-    if (glyph) BitmapData::Of(*glyph).Unlisten(this);
-  }
 
   void Paint(QPainter& painter) override {
     QWidget* host = Host();
@@ -69,21 +66,17 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
   }
 
   void Show(TBitmap* bitmap) {
-    if (glyph) BitmapData::Of(*glyph).Unlisten(this);
+    if (TBitmap* before = glyph.get()) BitmapData::Of(*before).Unlisten(control);
     glyph = bitmap;
-    if (glyph) BitmapData::Of(*glyph).Listen(this);
+    if (bitmap) BitmapData::Of(*bitmap).Listen(control);
     UpdateIcon();
   }
   void PictureChanged(const QRect&) override { UpdateIcon(); }
-  void PictureFreed() override {
-    glyph = nullptr;
-    UpdateIcon();
-  }
 
   // The glyph as the style's icon, its bottom-left pixel's colour transparent.
   void UpdateIcon() {
     Invalidate();
-    QImage* pixels = glyph ? &BitmapData::Of(*glyph).Pixels() : nullptr;
+    QImage* pixels = glyph ? &BitmapData::Of(*glyph.get()).Pixels() : nullptr;
     if (!pixels || pixels->isNull()) {
       icon = QIcon();
       return;
@@ -104,7 +97,7 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
   }
 
   TSpeedButton& button;
-  TBitmap* glyph = nullptr;
+  Weak<TBitmap> glyph;
   QIcon icon;
   QSize iconSize;
   bool hovered = false;
@@ -182,7 +175,7 @@ void TSpeedButton::Click() {
 }
 
 TBitmap* TSpeedButton::GetGlyph() const {
-  return peer_.glyph;
+  return peer_.glyph.get();
 }
 
 void TSpeedButton::SetGlyph(TBitmap* value) {

@@ -57,6 +57,9 @@ class ControlPeer {
   virtual void Hover(bool) {}
   // Another control of the same parent went down in the radio group.
   virtual void GroupDown(int) {}
+  // The pixels of the bitmap that the control shows changed there, or the bitmap is being
+  // freed, and the control's Weak reference to it is empty already.
+  virtual void PictureChanged(const QRect&) {}
   // Whether the control makes its clicks itself (a push button, a list, a speed button) rather
   // than taking a left press and release over it as one.
   virtual bool ClicksItself() const { return false; }
