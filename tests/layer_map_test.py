@@ -5,8 +5,9 @@
 
 Every class of forms/*.h with a public property, event or method has one row in the table under
 "## A map of the layer", which names its header, what it derives from and exactly its own
-public properties, events and methods; every row names such a class. Prints each difference and
-exits 1 if there is any.
+public properties, events and methods; every row names such a class. The event log's list of
+the layer's component classes (LayerClasses) names exactly the components with events that the
+headers declare and derive nothing from. Prints each difference and exits 1 if there is any.
 """
 import pathlib
 import re
@@ -100,6 +101,30 @@ def headers(source):
     return classes
 
 
+def component_classes(source):
+    """The classes of forms/*.h that derive from TComponent, have events and that no other
+    class there derives from: the components a program makes and the log shows."""
+    bases, evented = {}, set()
+    for header in sorted((source / "forms").glob("*.h")):
+        for _, name, base, body in class_bodies(strip_comments(header.read_text(encoding="utf-8"))):
+            bases[name] = base.split("::")[-1]
+            if "EventProperty<" in body:
+                evented.add(name)
+    def ancestry(name):
+        while name in bases:
+            yield name
+            name = bases[name]
+    derived_from = set(bases.values())
+    return {n for n in bases if "TComponent" in ancestry(n) and n != "TComponent" and
+            n not in derived_from and evented & set(ancestry(n))}
+
+
+def listed_classes(source):
+    text = (source / "forms" / "qt" / "event_log_selection.cpp").read_text(encoding="utf-8")
+    listed = re.search(r"LayerClasses\[\]\s*=\s*\{(.*?)\}", text, flags=re.S)
+    return set(re.findall(r'"(\w+)"', listed.group(1))) if listed else set()
+
+
 def readme_rows(source):
     text = (source / "README.md").read_text(encoding="utf-8")
     section = re.search(r"^## A map of the layer\n(.*?)(?=^## )", text, flags=re.S | re.M)
@@ -140,6 +165,11 @@ def main():
                 problems.append(f"{name}: {kind.lower()} missing from the row: {sorted(missing)}")
             if extra:
                 problems.append(f"{name}: {kind.lower()} in the row but not the header: {sorted(extra)}")
+    components, listed = component_classes(source), listed_classes(source)
+    for name in sorted(components - listed):
+        problems.append(f"{name}: a component class missing from LayerClasses")
+    for name in sorted(listed - components):
+        problems.append(f"{name}: in LayerClasses, but no component class of forms/*.h")
     for problem in problems:
         print("layer map:", problem)
     if not problems:
