@@ -53,8 +53,8 @@ inline void SetEndsProgram(const TForm& form, bool ends) {
   FormWidget::Of(form).endsProgram = ends;
 }
 
-// Logs the events of the components made from now on, as --events=NAMES does (--events alone
-// for no names), each line to the descriptor, until freed; none for names it does not take.
+// Logs the events delivered from now on, as --events=NAMES does (--events alone for no names),
+// each line to the descriptor, until freed; none for names it does not take.
 inline std::unique_ptr<EventLog> LogEvents(const std::string& names, int descriptor) {
   const auto selection = names.empty() ? EventLog::Selection{} : EventLog::Selection::Parse(names);
   return selection ? std::make_unique<EventLog>(*selection, descriptor) : nullptr;
