@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -155,16 +156,19 @@ Inspector::Inspector(TForm& form, EventLog& log)
 
   flashEnd_.setSingleShot(true);
   flashEnd_.setInterval(FlashMs);
-  connect(&flashEnd_, &QTimer::timeout, this, [this] { flash_.hide(); });
+  connect(&flashEnd_, &QTimer::timeout, this, [this] { flash_.Hide(); });
 
   log_.SetReader(this);
-  // Read between the program's events, never while a handler runs.
-  idle_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                  this, [this] { Sync(); });
+  // Read between the program's events, never while a handler runs: as the event loop is about
+  // to wait, and as it has woken or looks for events without waiting.
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  idle_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { Sync(); });
+  awake_ = connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { Sync(); });
 }
 
 Inspector::~Inspector() {
   disconnect(idle_);
+  disconnect(awake_);
   if (log_.CurrentReader() == this) log_.SetReader(nullptr);
   Pick(false);
 }
@@ -210,15 +214,18 @@ void Inspector::Logged(const TComponent* component, long long ms, int depth,
 }
 
 void Inspector::Sync() {
+  if (syncing_) return;
+  const QScopedValueRollback<bool> once(syncing_, true);
   if (form_.Gone()) {
     // The program's form is gone: nothing is left to show.
     Pick(false);
-    flash_.hide();
-    hover_.hide();
+    flash_.Hide();
+    hover_.Hide();
     tree_.SetForm(nullptr);
     properties_.Show(nullptr);
     hide();
     disconnect(idle_);
+    disconnect(awake_);
     return;
   }
   tree_.Sync();
@@ -258,7 +265,7 @@ void Inspector::Pick(bool on) {
       window->removeEventFilter(this);
   }
   picked_ = false;
-  if (!on) hover_.hide();
+  if (!on) hover_.Hide();
   if (pick_->isChecked() != on) pick_->setChecked(on);
 }
 
@@ -282,7 +289,7 @@ TControl* Inspector::ControlAt(QPoint at) const {
 
 bool Inspector::eventFilter(QObject* watched, QEvent* event) {
   if (watched == treeView_->viewport()) {
-    if (event->type() == QEvent::Leave) hover_.hide();
+    if (event->type() == QEvent::Leave) hover_.Hide();
     return false;
   }
   // The form's window while picking: the mouse chooses a control and reaches no handler.

@@ -81,6 +81,8 @@ class Inspector final : public QWidget, public EventLog::Reader {
   // The pick's press was taken; its release is taken too.
   bool picked_ = false;
   QMetaObject::Connection idle_;
+  QMetaObject::Connection awake_;
+  bool syncing_ = false;
 };
 
 }  // namespace forms::qt

@@ -1,19 +1,22 @@
 #include "forms/qt/outline.h"
 
 #include <QPainter>
-#include <QRegion>
 
 #include "forms/qt/peer.h"
 
 namespace forms::qt {
 
-Outline::Outline(QColor color)
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
-                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
-      color_(color) {
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setFocusPolicy(Qt::NoFocus);
+Outline::Outline(QColor color) {
+  for (Side& side : sides_) {
+    side.setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                  Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    side.setObjectName("forms::qt::Outline " + color.name());
+    side.color = color;
+  }
+}
+
+void Outline::Side::paintEvent(QPaintEvent*) {
+  QPainter(this).fillRect(QRect(QPoint(), size()), color);
 }
 
 QRect Outline::OnScreen(const TControl& control) {
@@ -27,21 +30,25 @@ QRect Outline::OnScreen(const TControl& control) {
 
 void Outline::Around(const TControl* control) {
   const QRect area = control ? OnScreen(*control) : QRect();
-  if (area.isEmpty()) {
-    hide();
-    return;
+  if (area.isEmpty()) return Hide();
+  if (area == around_ && sides_[0].isVisible()) return;
+  around_ = area;
+  const QRect r = area.adjusted(-Thickness, -Thickness, Thickness, Thickness);
+  const QRect places[4] = {{r.left(), r.top(), r.width(), Thickness},
+                           {r.left(), r.bottom() - Thickness + 1, r.width(), Thickness},
+                           {r.left(), r.top(), Thickness, r.height()},
+                           {r.right() - Thickness + 1, r.top(), Thickness, r.height()}};
+  for (int i = 0; i < 4; ++i) {
+    // Shown anew, so that it comes above a window raised since.
+    sides_[i].hide();
+    sides_[i].setGeometry(places[i]);
+    sides_[i].show();
   }
-  const QRect frame = area.adjusted(-Thickness, -Thickness, Thickness, Thickness);
-  setGeometry(frame);
-  // Only the frame is the window's: within it, what is beneath shows as it is.
-  const QRect inside = rect().adjusted(Thickness, Thickness, -Thickness, -Thickness);
-  setMask(QRegion(rect()).subtracted(QRegion(inside)));
-  show();
-  raise();
 }
 
-void Outline::paintEvent(QPaintEvent*) {
-  QPainter(this).fillRect(rect(), color_);
+void Outline::Hide() {
+  for (Side& side : sides_)
+    side.hide();
 }
 
 }  // namespace forms::qt
