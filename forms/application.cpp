@@ -72,9 +72,11 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
   }
   // A child of the application, which the components made from now on find; the inspector
   // reads it too, and alone it writes nowhere.
-  if (events || data_->commandLine.inspect)
-    new qt::EventLog(events.value_or(qt::EventLog::Selection{}),
-                     events ? 2 : qt::EventLog::NoOutput);
+  if (events || data_->commandLine.inspect) {
+    auto* log = new qt::EventLog(events.value_or(qt::EventLog::Selection{}),
+                                 events ? 2 : qt::EventLog::NoOutput);
+    if (data_->commandLine.inspect) data_->inspector = std::make_unique<qt::Inspector>(*log);
+  }
 
   // The program's own icon, which its build compiles in as bare pixels at a few sizes, for every
   // window it opens; without one the window manager shows its default.
@@ -126,10 +128,7 @@ int Application::Run() {
   if (!qt::EventNamesFound(*main)) return 2;
   // A main form closed by its creation handler ends the program before its window opens.
   if (qt::FormWidget::Of(*main).closed) return 0;
-  if (data_->commandLine.inspect) {
-    data_->inspector = std::make_unique<qt::Inspector>(*main, *qt::EventLog::Find());
-    data_->inspector->Open();
-  }
+  if (data_->inspector) data_->inspector->Open(*main);
   main->Show();
   return QApplication::exec();
 }

@@ -34,9 +34,8 @@ constexpr int Gap = 8;
 
 }  // namespace
 
-Inspector::Inspector(TForm& form, EventLog& log)
-    : form_(&form),
-      log_(log),
+Inspector::Inspector(EventLog& log)
+    : log_(log),
       tree_(log),
       properties_(log),
       flash_(QColor(255, 128, 0)),
@@ -48,7 +47,6 @@ Inspector::Inspector(TForm& form, EventLog& log)
   setWindowTitle(Title());
   setAccessibleName(QCoreApplication::translate("forms", "Inspector"));
 
-  tree_.SetForm(&form);
   treeView_ = new QTreeView;
   treeView_->setModel(&tree_);
   treeView_->setAccessibleName(QCoreApplication::translate("forms", "Components"));
@@ -62,6 +60,8 @@ Inspector::Inspector(TForm& form, EventLog& log)
   propertyView_->setModel(&properties_);
   propertyView_->setAccessibleName(QCoreApplication::translate("forms", "Properties and events"));
   propertyView_->verticalHeader()->hide();
+  propertyView_->setWordWrap(false);
+  propertyView_->verticalHeader()->setDefaultSectionSize(propertyView_->fontMetrics().height() + 6);
   propertyView_->horizontalHeader()->setStretchLastSection(true);
   propertyView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   propertyView_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -129,7 +129,6 @@ Inspector::Inspector(TForm& form, EventLog& log)
   pickRow->addStretch();
   layout->addLayout(pickRow);
   layout->addWidget(split);
-  resize(InspectorWidth, std::max(InspectorHeight, int(form.Height)));
 
   connect(treeView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { Select(tree_.ComponentAt(current)); });
@@ -179,9 +178,13 @@ QString Inspector::Title() const {
   return QCoreApplication::translate("forms", "%1 – inspector").arg(caption);
 }
 
-void Inspector::Open() {
-  TForm* form = form_.get();
-  if (!form) return;
+void Inspector::Open(TForm& opened) {
+  form_ = &opened;
+  TForm* form = &opened;
+  tree_.SetForm(form);
+  treeView_->expandAll();
+  setWindowTitle(Title());
+  resize(InspectorWidth, std::max(InspectorHeight, int(form->Height)));
   // Beside the form's frame as it was designed, on the right where there is room, else on the
   // left, else below; over it only on a screen too small for both.
   const QRect frame(form->Left, form->Top, form->Width, form->Height);

@@ -27,15 +27,16 @@ namespace forms::qt {
 
 class Inspector final : public QWidget, public EventLog::Reader {
  public:
-  // Inspects the form, reading the log's lines, until either goes.
-  Inspector(TForm& form, EventLog& log);
+  // Reads the log's lines from now on, so that those of a form's creation are there when it
+  // opens; the window opens with Open.
+  explicit Inspector(EventLog& log);
   ~Inspector() override;
   Inspector(const Inspector&) = delete;
   Inspector& operator=(const Inspector&) = delete;
 
-  // Shows the window beside the form's without taking the focus; before the form shows, so
-  // that the form is the active window.
-  void Open();
+  // Inspects the form until it goes, and shows the window beside the form's without taking
+  // the focus; before the form shows, so that the form is the active window.
+  void Open(TForm& form);
 
   void Logged(const TComponent* component, long long ms, int depth,
               const std::string& text) override;

@@ -61,11 +61,11 @@ inline std::unique_ptr<EventLog> LogEvents(const std::string& names, int descrip
   return selection ? std::make_unique<EventLog>(*selection, descriptor) : nullptr;
 }
 
-// The inspector of the form, as --inspect opens it, reading the application's event log; none
-// without a log. Open it before the form shows, as the application does.
-inline std::unique_ptr<Inspector> Inspect(TForm& form) {
+// The inspector, as --inspect makes it, reading the application's event log; none without a
+// log. Open it on a form before the form shows, as the application does.
+inline std::unique_ptr<Inspector> Inspector() {
   EventLog* log = EventLog::Find();
-  return log ? std::make_unique<Inspector>(form, *log) : nullptr;
+  return log ? std::make_unique<qt::Inspector>(*log) : nullptr;
 }
 
 }  // namespace forms::qt::seam

@@ -274,12 +274,12 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
   return seen;
 }
 
-Inspector::Inspector(forms::TForm* form) : inspector_(seam::Inspect(*form)) {
+Inspector::Inspector(forms::TForm* form) : inspector_(seam::Inspector()) {
   if (!inspector_) {
     ADD_FAILURE() << "no event log for the inspector to read";
     return;
   }
-  inspector_->Open();
+  inspector_->Open(*form);
   Settle();
 }
 
