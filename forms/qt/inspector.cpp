@@ -1,6 +1,7 @@
 #include "forms/qt/inspector.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 
+#include "forms/qt/form_widget.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/router.h"
 
@@ -231,6 +233,7 @@ void Inspector::Sync() {
     disconnect(awake_);
     return;
   }
+  if (!form_ && !form_.Gone() && !OpenOnAShownForm()) return;
   tree_.Sync();
   properties_.Refresh();
   if (!pause_->isChecked() && !pending_.empty()) {
@@ -245,6 +248,16 @@ void Inspector::Sync() {
     flashEnd_.start();
   }
   if (const QString title = Title(); title != windowTitle()) setWindowTitle(title);
+}
+
+bool Inspector::OpenOnAShownForm() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<FormWidget*>(w); window && window->isVisible())
+      if (auto* form = dynamic_cast<TForm*>(window->control.get())) {
+        Open(*form);
+        return true;
+      }
+  return false;
 }
 
 void Inspector::Select(TComponent* component) {

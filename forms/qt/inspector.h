@@ -51,6 +51,9 @@ class Inspector final : public QWidget, public EventLog::Reader {
   // Brings every view up to the program as it is now; at each turn of the event loop, before
   // it waits, so that nothing is read while a handler runs.
   void Sync();
+  // Opens on the first form shown, for one that the application did not show itself (a main
+  // form opens the inspector before it shows); false while none is.
+  bool OpenOnAShownForm();
   void Select(TComponent* component);
   void Pick(bool on);
   // The control under a point of the form's window, the painted ones included.
