@@ -115,8 +115,8 @@ TEST_P(WindowProgram, HelpGivesTheUsageTheOptionsAndWhereTheHandlersAre) {
     EXPECT_NE(run.out.find("\n" + name + ": "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Its handlers are the methods of T"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" in " + name + "/"), std::string::npos) << run.out;
-    for (const char* option : {"--events", "--events=NAMES", "--events=all", "--help", "--version",
-                               "-platform", "-geometry", "-style", "lines dropped",
+    for (const char* option : {"--events", "--events=NAMES", "--events=all", "--inspect", "--help",
+                               "--version", "-platform", "-geometry", "-style", "lines dropped",
                                "Exit status: 0", "1 when no window can open", "2 for a bad option"})
       EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing in " << run.out;
   }
@@ -148,6 +148,8 @@ TEST_P(WindowProgram, AnUnknownOptionGivesOneLineAndTheUsageOnStandardErrorAndSt
        "Bad value 'all,,OnClick' for '-events': give all, event names "
        "or component names, separated by single commas."},
       {{"--help=yes"}, "Unexpected value after '--help'."},
+      {{"--inspect=all"}, "Unexpected value after '--inspect'."},
+      {{"--inspcet"}, "Unknown option 'inspcet'. Did you mean '--inspect'?"},
       {{"-reverse=1"}, "Unexpected value after '-reverse'."},
       {{"--evnts"}, "Unknown option 'evnts'. Did you mean '--events'?"},
       {{"-platfrom", "offscreen"}, "Unknown option 'platfrom'. Did you mean '-platform'?"},
@@ -189,6 +191,9 @@ TEST(Calc, TakesHelpAndVersionAndRefusesAnyOtherArgument) {
         std::pair{"--events=all",
                   "calc: The event log (--events) belongs to the window "
                   "programs: calc has no events to show."},
+        std::pair{"--inspect",
+                  "calc: The inspector (--inspect) belongs to the window programs: calc has "
+                  "no window to inspect."},
         std::pair{"--bogus", "calc: Unknown option 'bogus'."},
         std::pair{"5", "calc: Unexpected argument '5'."}}) {
     const Outcome run = Start("calc", {"--help", argument});

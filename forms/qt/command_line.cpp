@@ -62,6 +62,10 @@ Options:
   --events=NAMES  The same for the components and events named, separated by commas
                   (--events=OnClick, --events=bGomb,Kep); with all among the names
                   (--events=all, --events=all,OnMouseDown) also the events with no handler.
+  --inspect       Open the inspector beside the window: the components as a tree, the
+                  selected one's properties and events, which can be changed while it runs, and
+                  the events as they come, the lines --events writes (with --events=NAMES, only
+                  those).
   -h, --help      Displays help on commandline options.
   -v, --version   Displays version information.
 
@@ -142,7 +146,7 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
   CommandLine line;
   line.qtArguments.push_back(argc > 0 ? argv[0] : "");
   // The options as they are written: the layer's own with two dashes, Qt's with one.
-  std::vector<std::string> names{"--events", "--help", "--version"};
+  std::vector<std::string> names{"--events", "--inspect", "--help", "--version"};
   for (const QtOption& option : QtOptions)
     names.push_back(std::string("-") + option.name);
   for (const char* name : OwnLook)
@@ -188,6 +192,8 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
       } else {
         line.events = std::move(selection);
       }
+    } else if (name == "inspect") {
+      flag(line.inspect);
     } else if (name == "h" || name == "help") {
       flag(help);
     } else if (name == "v" || name == "version") {

@@ -106,9 +106,16 @@ EventLog::EventLog(Selection selection, int descriptor)
     : QObject(QCoreApplication::instance()),
       selection_(std::move(selection)),
       filtered_(!selection_.components.empty() || !selection_.events.empty()),
-      descriptor_(OpenNonBlocking(descriptor)),
-      ownDescriptor_(descriptor_ != descriptor) {
+      descriptor_(descriptor == NoOutput ? NoOutput : OpenNonBlocking(descriptor)),
+      ownDescriptor_(descriptor_ != descriptor),
+      writing_(descriptor_ != NoOutput) {
   setObjectName(LogName);
+  clock_.start();
+  // Nothing to write to: Qt's messages stay where they go without a log.
+  if (!writing_) {
+    stopped_ = true;
+    return;
+  }
   // A regular file takes every write at once; what else could not be opened without blocking
   // is asked before each write.
   struct stat status;
@@ -119,14 +126,19 @@ EventLog::EventLog(Selection selection, int descriptor)
   // Qt's messages come through one plain function for the process, which finds the log as
   // the application's child.
   previousHandler_ = qInstallMessageHandler(QtMessages);
-  clock_.start();
 }
 
 EventLog::~EventLog() {
+  if (descriptor_ == NoOutput) return;
   qInstallMessageHandler(previousHandler_);
   // What the reader has not yet taken goes if it takes it soon; the program is ending.
   Flush(ExitWaitMs);
   if (ownDescriptor_) close(descriptor_);
+}
+
+void EventLog::SetReader(Reader* reader) {
+  reader_ = reader;
+  stopped_ = !writing_ && !reader_;
 }
 
 EventLog* EventLog::Find() {
@@ -189,7 +201,7 @@ void EventLog::Delivered(const TComponent& component, const char* event, bool ha
   std::string text = NameOf(component) + "." + event;
   if (!arguments.empty()) text += " " + arguments;
   text += handled ? std::string(" -> ") + (handler ? handler : "(unnamed)") : " (no handler)";
-  Line(text);
+  Line(text, &component);
 }
 
 void EventLog::BoxOpens(const std::string& kind, const std::string& text) {
@@ -208,8 +220,10 @@ std::string EventLog::Stamped(const std::string& text, int depth) const {
   return time + std::string(2 * depth, ' ') + text + "\n";
 }
 
-void EventLog::Line(const std::string& text) {
+void EventLog::Line(const std::string& text, const TComponent* component) {
   if (stopped_) return;
+  if (reader_) reader_->Logged(component, clock_.elapsed(), depth_, text);
+  if (!writing_) return;
   if (waiting_.size() > WaitingLimit) {
     ++dropped_;
     return;
@@ -228,7 +242,7 @@ void EventLog::TakeDropped() {
 
 void EventLog::Flush(int waitMs) {
   const QDeadlineTimer deadline(waitMs);
-  while (!stopped_ && !waiting_.empty()) {
+  while (writing_ && !waiting_.empty()) {
     if (askFirst_ || waitMs > 0) {
       pollfd ready{descriptor_, POLLOUT, 0};
       const int polled = poll(&ready, 1, int(deadline.remainingTime()));
@@ -246,12 +260,13 @@ void EventLog::Flush(int waitMs) {
       // The rest once the reader has taken some.
       break;
     } else if (errno != EINTR) {
-      // The reader has gone, or the output takes nothing more: the log stops.
-      stopped_ = true;
+      // The reader has gone, or the output takes nothing more: the log stops writing.
+      writing_ = false;
+      stopped_ = !reader_;
       waiting_.clear();
     }
   }
-  writable_->setEnabled(!waiting_.empty());
+  if (writable_) writable_->setEnabled(!waiting_.empty());
 }
 
 void EventLog::QtMessages(QtMsgType type, const QMessageLogContext& context,
