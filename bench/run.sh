@@ -163,4 +163,18 @@ else
 fi
 
 echo
+echo "8. Watch loop: ./run watch on two cores (taskset -c 0,1) under a window manager, a line"
+echo "   added to the unit or to its header, from the save to the new window mapped; median of 5"
+echo "   after a warm-up; then a save that does not compile"
+if [ "$build" = "$root/build" ] && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+  "$root/bench/watch_loop.sh" "$root" 5 sketcher | sed 's/^/   /'
+  kill "$wm" 2>/dev/null || true
+else
+  echo "   (only for build/, with openbox and xdotool installed)"
+fi
+
+echo
 echo "took $(($(date +%s) - began)) s · load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"

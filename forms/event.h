@@ -117,7 +117,12 @@ class EventProperty : public E {
   template <class H>
   EventProperty& operator=(H&& handler) {
     constexpr bool fits = std::is_constructible_v<E, H&&>;
-    if constexpr (N == "OnClick")
+    // A method alone has no object to be called on: Handler gives it the form, and its name.
+    if constexpr (std::is_member_function_pointer_v<std::remove_cvref_t<H>>)
+      static_assert(sizeof(H) == 0,
+                    "a method is bound to its event with Handler, which gives it its form: "
+                    "bOk->OnClick = Handler(this, &TfMain::bOkClick);");
+    else if constexpr (N == "OnClick")
       static_assert(fits, "OnClick needs a method (TObject* Sender)");
     else if constexpr (N == "OnEnter")
       static_assert(fits, "OnEnter needs a method (TObject* Sender)");

@@ -200,18 +200,25 @@ void EventLog::Delivered(const TComponent& component, const char* event, bool ha
                          const char* handler, const std::string& arguments) {
   std::string text = NameOf(component) + "." + event;
   if (!arguments.empty()) text += " " + arguments;
-  text += handled ? std::string(" -> ") + (handler ? handler : "(unnamed)") : " (no handler)";
+  text += handled ? std::string(" -> ") +
+                        (handler ? handler
+                                 : QCoreApplication::translate("forms", "(unnamed)").toStdString())
+                  : " " + QCoreApplication::translate("forms", "(no handler)").toStdString();
   Line(text, &component);
 }
 
 void EventLog::BoxOpens(const std::string& kind, const std::string& text) {
-  Line(kind + " \"" + text + "\" opens");
+  Line(QCoreApplication::translate("forms", "%1 \"%2\" opens")
+           .arg(QString::fromStdString(kind), QString::fromStdString(text))
+           .toStdString());
   ++depth_;
 }
 
 void EventLog::BoxCloses(const std::string& kind) {
   --depth_;
-  Line(kind + " closes");
+  Line(QCoreApplication::translate("forms", "%1 closes")
+           .arg(QString::fromStdString(kind))
+           .toStdString());
 }
 
 std::string EventLog::Stamped(const std::string& text, int depth) const {
@@ -236,7 +243,11 @@ void EventLog::Line(const std::string& text, const TComponent* component) {
 void EventLog::TakeDropped() {
   if (dropped_ == 0) return;
   waiting_ +=
-      Stamped("... " + Grouped(dropped_) + (dropped_ == 1 ? " line" : " lines") + " dropped", 0);
+      Stamped("... " + (dropped_ == 1 ? QCoreApplication::translate("forms", "%1 line dropped")
+                                      : QCoreApplication::translate("forms", "%1 lines dropped"))
+                           .arg(QString::fromStdString(Grouped(dropped_)))
+                           .toStdString(),
+              0);
   dropped_ = 0;
 }
 
