@@ -1,6 +1,8 @@
 // The cost of an event with the event log on, in process on the offscreen platform: started
-// with the arguments it is given (--events, --events=all or none), it prints the median time of
-// each event for bench/run.sh to set side by side.
+// with the arguments it is given (--events, --events=all, --inspect or none), it prints the
+// median time of each event for bench/run.sh to set side by side. With --inspect the inspector
+// opens beside the form and takes its lines, and each timed event is followed by the turn of
+// the event loop in which it catches up.
 
 #include <QApplication>
 #include <QTest>
@@ -8,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include <forms/application.h>
 
@@ -16,6 +19,9 @@
 #include "uProg2.h"
 
 namespace {
+
+// Whether the inspector is open: started with --inspect.
+bool inspected = false;
 
 template <class T>
 std::unique_ptr<T> Open(benchmark::State& state) {
@@ -35,6 +41,7 @@ void SourceChange(benchmark::State& state) {
   bool odd = false;
   for (auto _ : state) {
     form->eForras->Text = (odd = !odd) ? "a" : "";
+    if (inspected) QApplication::processEvents();
   }
   if (form->eRogton->Text() != form->eForras->Text()) state.SkipWithError("no echo");
 }
@@ -54,6 +61,8 @@ BENCHMARK(PressToLabel)->Repetitions(bench::Repetitions);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  for (int i = 1; i < argc; ++i)
+    inspected = inspected || std::string_view(argv[i]) == "--inspect";
   std::vector<char*> args = bench::InitializeBenchmarks(argc, argv);
   forms::Application application(argc, args.data());
   bench::Medians medians;

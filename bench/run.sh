@@ -132,6 +132,7 @@ none=$("$bench/event_log_bench" 2>/dev/null)
 handled=$("$bench/event_log_bench" --events 2>/dev/null)
 all=$("$bench/event_log_bench" --events=all 2>/dev/null)
 piped=$("$bench/event_log_bench" --events 2> >(cat >/dev/null))
+inspected=$("$bench/event_log_bench" --inspect 2>/dev/null)
 echo "   event                        no option      --events          --events=all      --events | cat"
 # Each event logs one line with --events and two with --events=all.
 awk -v none="$none" -v handled="$handled" -v all="$all" -v piped="$piped" 'BEGIN {
@@ -141,6 +142,12 @@ awk -v none="$none" -v handled="$handled" -v all="$all" -v piped="$piped" 'BEGIN
     printf "   %-26s %7.2f us   %7.2f us (1 line)  %7.2f us (2 lines)  %7.2f us (1 line)\n",
            name[i], n[i], h[i], a[i], p[i]
   printf "   one logged line: %.2f us (--events less no option, on the text change)\n", h[1] - n[1]
+}'
+echo "   With --inspect, the inspector open beside the form, each event followed by the turn of"
+echo "   the event loop in which the inspector shows its line and reads the properties anew:"
+awk -v none="$none" -v inspected="$inspected" 'BEGIN {
+  split(none, n, " "); split(inspected, i, " ")
+  printf "   echo: source text change   %7.2f us   click labels: press %7.2f us\n", i[1], i[2]
 }'
 
 echo
@@ -153,6 +160,20 @@ if [ "$build" = "$root/build" ]; then
   done
 else
   echo "   (only for build/, which ./run NAME builds into)"
+fi
+
+echo
+echo "8. Watch loop: ./run watch on two cores (taskset -c 0,1) under a window manager, a line"
+echo "   added to the unit or to its header, from the save to the new window mapped; median of 5"
+echo "   after a warm-up; then a save that does not compile"
+if [ "$build" = "$root/build" ] && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+  "$root/bench/watch_loop.sh" "$root" 5 sketcher | sed 's/^/   /'
+  kill "$wm" 2>/dev/null || true
+else
+  echo "   (only for build/, with openbox and xdotool installed)"
 fi
 
 echo

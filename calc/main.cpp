@@ -49,6 +49,13 @@ int main(int argc, char* argv[]) {
           stderr);
       Usage(stderr);
       return 2;
+    } else if (name != argument && !std::strcmp(name, "inspect")) {
+      std::fputs(
+          "calc: The inspector (--inspect) belongs to the window programs: calc has no window "
+          "to inspect.\n\n",
+          stderr);
+      Usage(stderr);
+      return 2;
     } else {
       if (argument[0] == '-')
         std::fprintf(stderr, "calc: Unknown option '%s'.\n\n",

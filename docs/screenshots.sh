@@ -21,8 +21,8 @@ for tool in import convert xdotool Xvfb; do
 done
 mkdir -p "$out"
 
-# The program, display and window of the scene being played.
-pid='' xvfb='' win='' scale=1
+# The program, display and window of the scene being played, and the program's options.
+pid='' xvfb='' win='' scale=1 options=()
 
 start_display() {
   local fifo display
@@ -35,6 +35,8 @@ start_display() {
 }
 
 stop_display() {
+  if [ -n "${wm:-}" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi
+  wm=''
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
   xvfb=''
 }
@@ -55,7 +57,7 @@ done <"$root/programs"
 launch() {
   local dir=$root
   [[ $own_folder == *" $1 "* ]] && dir=$root/$1
-  (cd "$dir" && QT_SCALE_FACTOR=$scale exec "$bin/$1") >/dev/null 2>&1 &
+  (cd "$dir" && QT_SCALE_FACTOR=$scale exec "$bin/$1" "${options[@]}") >/dev/null 2>&1 &
   pid=$!
   win=$("$xwin" wait "$2" 10) || { echo "screenshots: $1 did not open \"$2\""; exit 1; }
   # Without a window manager nobody gives the window the keyboard.
@@ -265,6 +267,58 @@ for entry in "${programs[@]}"; do
     quit
   fi
   stop_display
+done
+
+# Typed under a window manager, whose keyboard map xdotool cannot extend with accented letters.
+echoes_inspected() {
+  type_text "alma"
+  keys Tab
+  sleep 0.6
+  click 360 58
+  type_text " fa"
+}
+
+# The inspector beside the echoes and the drawing program, under a window manager that places
+# it and frames both windows as a desktop does: a scene, then the component in the tree's row
+# at the height given chosen.
+inspected() {
+  local insp
+  start_display 1600x900x24
+  command -v openbox >/dev/null || { echo "screenshots: openbox is missing"; exit 1; }
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+  options=(--inspect)
+  launch "$1" "$2"
+  insp=$("$xwin" wait "$2 – inspector" 10) || { echo "screenshots: no inspector"; exit 1; }
+  "$4"
+  sleep 0.3
+  # The row of the component named, in the inspector's tree.
+  xdotool mousemove --window "$insp" 120 "$3" click 1
+  xdotool mousemove --window "$insp" 40 40
+  sleep 0.5
+  # Both windows, with their frames.
+  local x0 y0 x1 y1
+  read -r x0 y0 x1 y1 < <(for w in "$win" "$insp"; do xwininfo -id "$w"; done | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF; print x, y, x + w, y + h }' |
+    awk 'NR == 1 { a = $1; b = $2; c = $3; d = $4 }
+      { if ($1 < a) a = $1; if ($2 < b) b = $2; if ($3 > c) c = $3; if ($4 > d) d = $4 }
+      END { print a - 6, b - 28, c + 6, d + 6 }')
+  import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -strip \
+    "png:$out/$1-inspector.png"
+  echo "screenshots: docs/screenshots/$1-inspector.png"
+  options=()
+  quit
+  stop_display
+}
+for entry in "${programs[@]}"; do
+  name=${entry%%|*} caption=${entry#*|}
+  [[ $wanted == *" $name "* ]] || continue
+  case $name in
+    echoes) inspected echoes "$caption" 141 echoes_inspected ;;
+    sketcher) inspected sketcher "$caption" 127 sketcher ;;
+  esac
 done
 
 # At scale 2 a window is twice its size on the screen, and so is its place.

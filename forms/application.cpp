@@ -8,6 +8,7 @@
 #include "forms/qt/delivery.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
+#include "forms/qt/inspector.h"
 #include "forms/qt/language_and_look.h"
 #include "forms/qt/platform.h"
 #include "forms/qt/runtime_folder.h"
@@ -23,6 +24,8 @@ struct ApplicationData {
   // The arguments Qt was given, which must outlive it.
   CommandLine commandLine;
   std::unique_ptr<QApplication> app;
+  // The inspector's window, with --inspect.
+  std::unique_ptr<Inspector> inspector;
 };
 
 }  // namespace qt
@@ -51,8 +54,13 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
     const qt::RuntimeFolder runtimeFolder;
     data_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
   }
-  // A child of the application, which every delivery from now on finds.
-  if (events) new qt::EventLog(*events);
+  // A child of the application, which every delivery from now on finds; the inspector reads it
+  // too, and alone it writes nowhere.
+  if (events || data_->commandLine.inspect) {
+    auto* log = new qt::EventLog(events.value_or(qt::EventLog::Selection{}),
+                                 events ? 2 : qt::EventLog::NoOutput);
+    if (data_->commandLine.inspect) data_->inspector = std::make_unique<qt::Inspector>(*log);
+  }
 
   qt::SetProgramIcon();
 
@@ -66,6 +74,7 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
 }
 
 Application::~Application() {
+  data_->inspector.reset();
   // The forms that no handler freed, newest first.
   while (!forms_.empty()) {
     delete forms_.back().get();
@@ -92,6 +101,7 @@ int Application::Run() {
   if (!qt::EventNamesFound(*main)) return 2;
   // A main form closed by its creation handler ends the program before its window opens.
   if (qt::FormWidget::Of(*main).closed) return 0;
+  if (data_->inspector) data_->inspector->Open(*main);
   main->Show();
   return QApplication::exec();
 }

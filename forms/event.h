@@ -137,11 +137,15 @@ class EventProperty : public E {
   template <class H>
   EventProperty& operator=(H&& handler) {
     constexpr bool fits = std::is_constructible_v<E, H&&>;
+    // A method alone has no object to be called on: Handler gives it the form, and its name.
+    if constexpr (std::is_member_function_pointer_v<std::remove_cvref_t<H>>)
+      static_assert(sizeof(H) == 0,
+                    "a method is bound to its event with Handler, which gives it its form: "
+                    "bOk->OnClick = Handler(this, &TfMain::bOkClick);");
 #define FORMS_EVENT_CHECK(name, parameters)                   \
-  if constexpr (N == #name)                                   \
-    static_assert(fits, #name " needs a method " parameters); \
-  else
-    FORMS_EVENTS(FORMS_EVENT_CHECK) {}
+  else if constexpr (N == #name)                              \
+    static_assert(fits, #name " needs a method " parameters);
+    FORMS_EVENTS(FORMS_EVENT_CHECK)
 #undef FORMS_EVENT_CHECK
     if constexpr (fits) E::operator=(E(std::forward<H>(handler)));
     return *this;

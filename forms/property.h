@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -24,9 +25,31 @@ struct Literal {
   char text[N];
 };
 
+template <Literal N, class T, class Owner>
+class Property;
+template <Literal N, class T, class Owner>
+class ReadOnlyProperty;
+
+template <class P>
+constexpr bool IsProperty = false;
+template <Literal N, class T, class Owner>
+constexpr bool IsProperty<Property<N, T, Owner>> = true;
+template <Literal N, class T, class Owner>
+constexpr bool IsProperty<ReadOnlyProperty<N, T, Owner>> = true;
+
+// A property's value, and anything else as it is.
+template <class X>
+decltype(auto) ValueOf(X&& x) {
+  if constexpr (IsProperty<std::remove_cvref_t<X>>)
+    return x();
+  else
+    return std::forward<X>(x);
+}
+
 // A named value of a component that reads and writes through the component's accessors, so
-// that `Ball->Left += dx` both reads and moves the control. It is not a value itself: `auto`
-// cannot hold one, and a function template such as std::max sees it as a type of its own.
+// that `Ball->Left += dx` both reads and moves the control, and `Edit->Text + "!"` or
+// `Width * 2` reads it within an expression. It is not a value itself: `auto` cannot hold one,
+// and a function template such as std::max sees it as a type of its own.
 template <Literal N, class T, class Owner>
 class Property {
  public:
@@ -54,10 +77,54 @@ class Property {
   T operator()() const { return (owner_->*get_)(); }
   T operator->() const requires std::is_pointer_v<T> { return (owner_->*get_)(); }
 
-  Property& operator+=(T delta) { return *this = T(*this) + delta; }
-  Property& operator-=(T delta) { return *this = T(*this) - delta; }
+  // `Left += 5` is `Left = Left + 5`: the value is read, changed and written back, so that
+  // `Caption += 5` is refused as `Caption = Caption + 5` is, rather than adding a character.
+  template <class V>
+  Property& operator+=(V&& v) {
+    return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a + b) { return a + b; });
+  }
+  template <class V>
+  Property& operator-=(V&& v) {
+    return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a - b) { return a - b; });
+  }
+  template <class V>
+  Property& operator*=(V&& v) {
+    return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a * b) { return a * b; });
+  }
+  template <class V>
+  Property& operator/=(V&& v) {
+    return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a / b) { return a / b; });
+  }
+  template <class V>
+  Property& operator%=(V&& v) {
+    return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a % b) { return a % b; });
+  }
+  Property& operator++() requires std::is_arithmetic_v<T> { return *this = T((*this)() + 1); }
+  Property& operator--() requires std::is_arithmetic_v<T> { return *this = T((*this)() - 1); }
+  T operator++(int) requires std::is_arithmetic_v<T> {
+    const T old = (*this)();
+    *this = T(old + 1);
+    return old;
+  }
+  T operator--(int) requires std::is_arithmetic_v<T> {
+    const T old = (*this)();
+    *this = T(old - 1);
+    return old;
+  }
 
  private:
+  template <class V, class Op>
+  Property& Change(V&& v, Op op) {
+    constexpr bool fits = requires(T a) {
+      { op(a, ValueOf(std::forward<V>(v))) } -> std::convertible_to<T>;
+    };
+    static_assert(fits,
+                  "the property's value does not go with this one: a text takes a text "
+                  "(Caption += std::to_string(5)), a number a number");
+    if constexpr (fits) *this = T(op((*this)(), ValueOf(std::forward<V>(v))));
+    return *this;
+  }
+
   Owner* owner_;
   Getter get_;
   Setter set_;
@@ -85,5 +152,30 @@ class ReadOnlyProperty {
   Owner* owner_;
   Getter get_;
 };
+
+// Within an expression a property stands for its value: `Text + "!"`, `Width * 2`,
+// `Caption == "OK"`, `Left < Other->Left`, `std::cout << Caption`. The operators of the value
+// apply where one side is a property; where the value has no such operator, none is offered.
+#define FORMS_PROPERTY_OPERATOR(op)                             \
+  template <class L, class R>                                   \
+  requires(IsProperty<std::remove_cvref_t<L>> ||                \
+           IsProperty<std::remove_cvref_t<R>>) decltype(auto)   \
+  operator op(L&& l, R&& r) requires requires {                 \
+    ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r)); \
+  }                                                             \
+  { return ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r)); }
+FORMS_PROPERTY_OPERATOR(+)
+FORMS_PROPERTY_OPERATOR(-)
+FORMS_PROPERTY_OPERATOR(*)
+FORMS_PROPERTY_OPERATOR(/)
+FORMS_PROPERTY_OPERATOR(%)
+FORMS_PROPERTY_OPERATOR(==)
+FORMS_PROPERTY_OPERATOR(!=)
+FORMS_PROPERTY_OPERATOR(<)
+FORMS_PROPERTY_OPERATOR(>)
+FORMS_PROPERTY_OPERATOR(<=)
+FORMS_PROPERTY_OPERATOR(>=)
+FORMS_PROPERTY_OPERATOR(<<)
+#undef FORMS_PROPERTY_OPERATOR
 
 }  // namespace forms

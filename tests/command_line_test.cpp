@@ -39,8 +39,10 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs the program with the arguments, its output and errors into files of their own, in an
-// environment that names no display and no Qt platform: none of its options needs one.
-Outcome Start(const std::string& program, std::vector<std::string> arguments) {
+// environment that names no display and no Qt platform: none of its options needs one. The
+// language is English unless a locale is given ({"LANG=hu_HU.UTF-8"}).
+Outcome Start(const std::string& program, std::vector<std::string> arguments,
+              std::vector<std::string> locale = {"LANG=C.UTF-8"}) {
   char folder[] = "/tmp/command_line_testXXXXXX";
   if (!mkdtemp(folder)) {
     ADD_FAILURE() << "no temporary folder";
@@ -56,10 +58,13 @@ Outcome Start(const std::string& program, std::vector<std::string> arguments) {
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
-        entry.starts_with("QT_QPA_PLATFORM="))
+        entry.starts_with("QT_QPA_PLATFORM=") || entry.starts_with("LANG=") ||
+        entry.starts_with("LANGUAGE=") || entry.starts_with("LC_"))
       continue;
     env.push_back(*e);
   }
+  for (std::string& entry : locale)
+    env.push_back(entry.data());
   env.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
@@ -115,8 +120,8 @@ TEST_P(WindowProgram, HelpGivesTheUsageTheOptionsAndWhereTheHandlersAre) {
     EXPECT_NE(run.out.find("\n" + name + ": "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Its handlers are the methods of T"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" in " + name + "/"), std::string::npos) << run.out;
-    for (const char* option : {"--events", "--events=NAMES", "--events=all", "--help", "--version",
-                               "-platform", "-geometry", "-style", "lines dropped",
+    for (const char* option : {"--events", "--events=NAMES", "--events=all", "--inspect", "--help",
+                               "--version", "-platform", "-geometry", "-style", "lines dropped",
                                "Exit status: 0", "1 when no window can open", "2 for a bad option"})
       EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing in " << run.out;
   }
@@ -148,6 +153,8 @@ TEST_P(WindowProgram, AnUnknownOptionGivesOneLineAndTheUsageOnStandardErrorAndSt
        "Bad value 'all,,OnClick' for '-events': give all, event names "
        "or component names, separated by single commas."},
       {{"--help=yes"}, "Unexpected value after '--help'."},
+      {{"--inspect=all"}, "Unexpected value after '--inspect'."},
+      {{"--inspcet"}, "Unknown option 'inspcet'. Did you mean '--inspect'?"},
       {{"-reverse=1"}, "Unexpected value after '-reverse'."},
       {{"--evnts"}, "Unknown option 'evnts'. Did you mean '--events'?"},
       {{"-platfrom", "offscreen"}, "Unknown option 'platfrom'. Did you mean '-platform'?"},
@@ -189,6 +196,9 @@ TEST(Calc, TakesHelpAndVersionAndRefusesAnyOtherArgument) {
         std::pair{"--events=all",
                   "calc: The event log (--events) belongs to the window "
                   "programs: calc has no events to show."},
+        std::pair{"--inspect",
+                  "calc: The inspector (--inspect) belongs to the window programs: calc has "
+                  "no window to inspect."},
         std::pair{"--bogus", "calc: Unknown option 'bogus'."},
         std::pair{"5", "calc: Unexpected argument '5'."}}) {
     const Outcome run = Start("calc", {"--help", argument});
@@ -232,5 +242,40 @@ TEST(QtOptions, TakeTheirValueAfterAnEqualsSignToo) {
     EXPECT_EQ(run.status, 1) << platform;
     EXPECT_NE(run.err.find("cannot open a window: the platform \"bogus\""), std::string::npos)
         << platform << ": " << run.err;
+  }
+}
+
+// The layer's own words follow the user's locale; the program's own, such as its class and
+// unit, do not change.
+TEST(Language, TheLayersOwnTextsAreHungarianUnderAHungarianLocale) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string english, hungarian;
+  } cases[] = {
+      {{"--help"}, "Usage: sketcher [options]\n", "Használat: sketcher [kapcsolók]\n"},
+      {{"--help"},
+       "Its handlers are the methods of TfRajzolo,",
+       "A kezelői a(z) TfRajzolo metódusai,"},
+      {{"--help"}, "Exit status: 0 when the window closes", "Kilépési kód: 0, ha az ablak bezárul"},
+      {{"--evnts"},
+       "sketcher: Unknown option 'evnts'. Did you mean '--events'?",
+       "sketcher: Ismeretlen kapcsoló: 'evnts'. Erre gondoltál: '--events'?"},
+      {{"-style", "fusion"},
+       "The programs keep their own look and icon: '-style' is not taken.",
+       "A programok megtartják saját kinézetüket és ikonjukat: a(z) '-style' kapcsolót nem "
+       "fogadják el."},
+      {{},
+       "sketcher: cannot open a window: no display could be reached (DISPLAY is not set)",
+       "sketcher: nem nyílhat ablak: nem érhető el kijelző (a DISPLAY nincs beállítva)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    const Outcome english = Start("sketcher", c.arguments);
+    const Outcome hungarian = Start("sketcher", c.arguments, {"LANG=hu_HU.UTF-8"});
+    EXPECT_NE((english.out + english.err).find(c.english), std::string::npos)
+        << english.out << english.err;
+    EXPECT_NE((hungarian.out + hungarian.err).find(c.hungarian), std::string::npos)
+        << hungarian.out << hungarian.err;
+    EXPECT_EQ(english.status, hungarian.status);
   }
 }

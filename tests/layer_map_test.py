@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""The README's map of the layer against the public headers it describes.
+"""The READMEs' map of the layer against the public headers it describes.
 
     layer_map_test.py SOURCE_DIR
 
-Every class of forms/*.h with a public property, event or method has one row in the table under
-"## A map of the layer", which names its header, what it derives from and exactly its own
-public properties, events and methods; every row names such a class. The event log's list of
-the layer's component classes (LayerClasses) names exactly the components with events that the
-headers declare and derive nothing from. Prints each difference and exits 1 if there is any.
+In README.md under "## A map of the layer", and in README.hu.md under "## A réteg térképe":
+every class of forms/*.h with a public property, event or method has one row in the first
+table, which names its header, what it derives from and exactly its own public properties,
+events and methods; every row names such a class. The events' table gives each event of an
+event property with the parameters its handler takes, as forms/event.h words them; the map
+names every colour of forms/colors.h and every value of the headers' enumerations. The event
+log's list of the layer's component classes (LayerClasses) names exactly the components with
+events that the headers declare and derive nothing from. Prints each difference and exits 1 if
+there is any.
 """
 import pathlib
 import re
@@ -125,16 +129,35 @@ def listed_classes(source):
     return set(re.findall(r'"(\w+)"', listed.group(1))) if listed else set()
 
 
-def readme_rows(source):
-    text = (source / "README.md").read_text(encoding="utf-8")
-    section = re.search(r"^## A map of the layer\n(.*?)(?=^## )", text, flags=re.S | re.M)
-    if not section:
-        return None
-    lines = [l for l in section.group(1).splitlines() if l.startswith("|")]
-    columns = [c.strip() for c in lines[0].strip("|").split("|")]
+COLUMNS = ("Class", "Header", "Is a") + MEMBER_KINDS
+MAPS = {"README.md": "A map of the layer", "README.hu.md": "A réteg térképe"}
+
+
+def map_section(source, readme):
+    text = (source / readme).read_text(encoding="utf-8")
+    section = re.search(r"^## " + re.escape(MAPS[readme]) + r"\n(.*?)(?=^## |\Z)", text,
+                        flags=re.S | re.M)
+    return section.group(1) if section else None
+
+
+def tables(section):
+    """Each table of the section: its rows after the heading row, as lists of cells."""
+    found, rows = [], None
+    for line in section.splitlines() + [""]:
+        if line.startswith("|"):
+            if rows is None:
+                rows = []
+            rows.append([c.strip() for c in line.strip().strip("|").split("|")])
+        elif rows is not None:
+            found.append(rows[2:])
+            rows = None
+    return found
+
+
+def readme_rows(section):
     rows = {}
-    for line in lines[2:]:
-        cells = dict(zip(columns, (c.strip() for c in line.strip("|").split("|"))))
+    for line in tables(section)[0]:
+        cells = dict(zip(COLUMNS, line))
         name = cells["Class"].strip("`")
         names = lambda cell: set(re.findall(r"`(\w+)`", cell))
         rows[name] = {"Header": cells["Header"].strip("`"), "Is a": cells["Is a"].strip("`"),
@@ -142,12 +165,67 @@ def readme_rows(source):
     return rows
 
 
+def event_signatures(source):
+    """Each event's handler parameters, from the list of events in forms/event.h."""
+    text = (source / "forms" / "event.h").read_text(encoding="utf-8")
+    return dict(re.findall(r'\bX\((On\w+), "(\([^)]*\))"\)', text))
+
+
+def names_to_tell(source):
+    """The colours and the enumerations' values a learner writes."""
+    names = set()
+    for header in (source / "forms").glob("*.h"):
+        text = strip_comments(header.read_text(encoding="utf-8"))
+        names |= set(re.findall(r"constexpr TColor (cl\w+) =", text)) - {"clSystemColor"}
+        for body in re.findall(r"\benum\s+\w+\s*(?::\s*\w+\s*)?\{(.*?)\}", text, flags=re.S):
+            names |= set(re.findall(r"\b([a-z]{2}[A-Z]\w*)\b", body))
+    return names
+
+
+def check_readme(source, readme, classes):
+    section = map_section(source, readme)
+    if section is None:
+        return [f"{readme} has no section \"## {MAPS[readme]}\""]
+    rows = readme_rows(section)
+    problems = []
+    signatures = event_signatures(source)
+    given = {}
+    for table in tables(section)[1:]:
+        for line in table:
+            if line and re.fullmatch(r"`On\w+`", line[0]) and len(line) > 2:
+                given[line[0].strip("`")] = line[2].strip("`")
+    for event in sorted(set(signatures) | set(given)):
+        if event not in given:
+            problems.append(f"{readme}: the events' table has no row for {event}")
+        elif event not in signatures:
+            problems.append(f"{readme}: the events' table has {event}, which no event has")
+        elif given[event] != signatures[event]:
+            problems.append(f"{readme}: {event} takes {signatures[event]}, the table says {given[event]}")
+    told = set(re.findall(r"`(\w+)`", section))
+    for name in sorted(names_to_tell(source) - told):
+        problems.append(f"{readme}: the map does not name {name}")
+    return problems + [f"{readme}: {p}" for p in compare_rows(classes, rows)]
+
+
 def main():
     source = pathlib.Path(sys.argv[1])
-    classes, rows = headers(source), readme_rows(source)
-    if rows is None:
-        print("layer map: README.md has no section \"## A map of the layer\"")
-        return 1
+    classes = headers(source)
+    problems = []
+    for readme in MAPS:
+        problems += check_readme(source, readme, classes)
+    components, listed = component_classes(source), listed_classes(source)
+    for name in sorted(components - listed):
+        problems.append(f"{name}: a component class missing from LayerClasses")
+    for name in sorted(listed - components):
+        problems.append(f"{name}: in LayerClasses, but no component class of forms/*.h")
+    for problem in problems:
+        print("layer map:", problem)
+    if not problems:
+        print(f"layer map: {len(classes)} classes, as their headers declare them, in both READMEs")
+    return 1 if problems else 0
+
+
+def compare_rows(classes, rows):
     problems = []
     for name in sorted(set(classes) - set(rows)):
         problems.append(f"{name} ({classes[name]['Header']}) has no row")
@@ -165,16 +243,7 @@ def main():
                 problems.append(f"{name}: {kind.lower()} missing from the row: {sorted(missing)}")
             if extra:
                 problems.append(f"{name}: {kind.lower()} in the row but not the header: {sorted(extra)}")
-    components, listed = component_classes(source), listed_classes(source)
-    for name in sorted(components - listed):
-        problems.append(f"{name}: a component class missing from LayerClasses")
-    for name in sorted(listed - components):
-        problems.append(f"{name}: in LayerClasses, but no component class of forms/*.h")
-    for problem in problems:
-        print("layer map:", problem)
-    if not problems:
-        print(f"layer map: {len(rows)} classes, as their headers declare them")
-    return 1 if problems else 0
+    return problems
 
 
 if __name__ == "__main__":

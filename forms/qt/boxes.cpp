@@ -55,7 +55,10 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
   qt::EventLog* log = qt::EventLog::Find();
-  const std::string kind = icon == QMessageBox::Critical ? "error box" : "message box";
+  const std::string kind =
+      (icon == QMessageBox::Critical ? QCoreApplication::translate("forms", "error box")
+                                     : QCoreApplication::translate("forms", "message box"))
+          .toStdString();
   if (log) log->BoxOpens(kind, text);
   box->exec();
   if (log) log->BoxCloses(kind);
@@ -71,7 +74,8 @@ void ShowMessage(const std::string& text) {
 namespace qt {
 
 void ShowException(const std::exception* error) {
-  std::string text = error ? error->what() : "Unknown error";
+  std::string text =
+      error ? error->what() : QCoreApplication::translate("forms", "Unknown error").toStdString();
   if (text.empty() || text.back() != '.') text += '.';
   ShowBox(QMessageBox::Critical, text);
 }

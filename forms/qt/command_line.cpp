@@ -1,5 +1,7 @@
 #include "forms/qt/command_line.h"
 
+#include "forms/qt/language_and_look.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
@@ -49,12 +51,15 @@ const QtOption QtOptions[] = {
 const char* const OwnLook[] = {"style", "icon", "qwindowicon"};
 
 QString Usage(const QString& program, const TProgramInfo& about) {
-  QString text = "Usage: " + program + " [options]\n";
+  QString text = LayerText(QT_TRANSLATE_NOOP("forms", "Usage: %1 [options]")).arg(program) + "\n";
   if (about.Shows) text += program + ": " + QString::fromUtf8(about.Shows) + ".\n";
   if (about.FormClass && about.Unit)
-    text += QString("Its handlers are the methods of %1, in %2; --events shows them run.\n")
-                .arg(QString::fromUtf8(about.FormClass), QString::fromUtf8(about.Unit));
-  text += R"(
+    text += LayerText(
+                QT_TRANSLATE_NOOP(
+                    "forms", "Its handlers are the methods of %1, in %2; --events shows them run."))
+                .arg(QString::fromUtf8(about.FormClass), QString::fromUtf8(about.Unit)) +
+            "\n";
+  text += LayerText(QT_TRANSLATE_NOOP("forms", R"(
 Options:
   --events        Write one line to standard error for every event that reaches a handler:
                   the milliseconds since start, the component and event, the event's arguments
@@ -62,6 +67,10 @@ Options:
   --events=NAMES  The same for the components and events named, separated by commas
                   (--events=OnClick, --events=bGomb,Kep); with all among the names
                   (--events=all, --events=all,OnMouseDown) also the events with no handler.
+  --inspect       Open the inspector beside the window: the components as a tree, the
+                  selected one's properties and events, which can be changed while it runs, and
+                  the events as they come, the lines --events writes (with --events=NAMES, only
+                  those).
   -h, --help      Displays help on commandline options.
   -v, --version   Displays version information.
 
@@ -77,15 +86,20 @@ and icon: -style and -icon are refused.
 
 Exit status: 0 when the window closes, 1 when no window can open (no display),
 2 for a bad option or a name that --events does not know.
-)";
+)"));
   return text;
 }
 
-[[noreturn]] void Refuse(const QString& program, const TProgramInfo& about,
-                         const std::string& line) {
-  std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(program), line.c_str(),
+[[noreturn]] void Refuse(const QString& program, const TProgramInfo& about, const QString& line) {
+  std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(program), qPrintable(line),
                qPrintable(Usage(program, about)));
   std::exit(2);
+}
+
+// A text of the layer's with its names put in: Said(QT_TRANSLATE_NOOP("forms", "... '%1'"), x).
+template <class... Names>
+QString Said(const char* source, const Names&... names) {
+  return LayerText(source).arg(QString::fromStdString(names)...);
 }
 
 // The distance between two names in letters added, left out, changed or swapped.
@@ -142,7 +156,7 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
   CommandLine line;
   line.qtArguments.push_back(argc > 0 ? argv[0] : "");
   // The options as they are written: the layer's own with two dashes, Qt's with one.
-  std::vector<std::string> names{"--events", "--help", "--version"};
+  std::vector<std::string> names{"--events", "--inspect", "--help", "--version"};
   for (const QtOption& option : QtOptions)
     names.push_back(std::string("-") + option.name);
   for (const char* name : OwnLook)
@@ -152,7 +166,8 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (optionsEnd || argument.size() < 2 || argument[0] != '-')
-      Refuse(program, about, "Unexpected argument '" + argument + "'.");
+      Refuse(program, about,
+             Said(QT_TRANSLATE_NOOP("forms", "Unexpected argument '%1'."), argument));
     if (argument == "--") {
       optionsEnd = true;
       continue;
@@ -165,9 +180,12 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
     const std::string given = dashed + name;
     const bool hasValue = equals != std::string::npos;
     const std::string value = hasValue ? body.substr(equals + 1) : std::string();
-    if (dashed.size() > 2 || name.empty()) Refuse(program, about, "Unknown option '" + body + "'.");
+    if (dashed.size() > 2 || name.empty())
+      Refuse(program, about, Said(QT_TRANSLATE_NOOP("forms", "Unknown option '%1'."), body));
     auto flag = [&](bool& set) {
-      if (hasValue) Refuse(program, about, "Unexpected value after '" + given + "'.");
+      if (hasValue)
+        Refuse(program, about,
+               Said(QT_TRANSLATE_NOOP("forms", "Unexpected value after '%1'."), given));
       set = true;
     };
 
@@ -176,8 +194,10 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
           hasValue ? EventLog::Selection::Parse(value) : EventLog::Selection{};
       if (!selection)
         Refuse(program, about,
-               "Bad value '" + value + "' for '" + given +
-                   "': give all, event names or component names, separated by single commas.");
+               Said(QT_TRANSLATE_NOOP("forms",
+                                      "Bad value '%1' for '%2': give all, event names or "
+                                      "component names, separated by single commas."),
+                    value, given));
       // Each --events adds its names to those before it.
       if (line.events) {
         line.events->all = line.events->all || selection->all;
@@ -188,29 +208,35 @@ CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv) {
       } else {
         line.events = std::move(selection);
       }
+    } else if (name == "inspect") {
+      flag(line.inspect);
     } else if (name == "h" || name == "help") {
       flag(help);
     } else if (name == "v" || name == "version") {
       flag(version);
     } else if (std::find(std::begin(OwnLook), std::end(OwnLook), name) != std::end(OwnLook)) {
       Refuse(program, about,
-             "The programs keep their own look and icon: '" + given + "' is not taken.");
+             Said(QT_TRANSLATE_NOOP(
+                      "forms", "The programs keep their own look and icon: '%1' is not taken."),
+                  given));
     } else if (const auto* option = std::find_if(std::begin(QtOptions), std::end(QtOptions),
                                                  [&](const QtOption& o) { return name == o.name; });
                option != std::end(QtOptions)) {
       if (!option->value && hasValue)
-        Refuse(program, about, "Unexpected value after '" + given + "'.");
+        Refuse(program, about,
+               Said(QT_TRANSLATE_NOOP("forms", "Unexpected value after '%1'."), given));
       line.qtArguments.push_back(std::string("-") + option->passedAs);
       if (option->value && hasValue)
         line.qtArguments.push_back(value);
       else if (option->value && i + 1 < argc)
         line.qtArguments.push_back(argv[++i]);
       else if (option->value)
-        Refuse(program, about, "Missing value after '" + argument + "'.");
+        Refuse(program, about,
+               Said(QT_TRANSLATE_NOOP("forms", "Missing value after '%1'."), argument));
     } else {
-      std::string text = "Unknown option '" + name + "'.";
+      QString text = Said(QT_TRANSLATE_NOOP("forms", "Unknown option '%1'."), name);
       if (const std::string nearest = Nearest(name, names); !nearest.empty())
-        text += " Did you mean '" + nearest + "'?";
+        text += " " + Said(QT_TRANSLATE_NOOP("forms", "Did you mean '%1'?"), nearest);
       Refuse(program, about, text);
     }
   }
@@ -237,10 +263,12 @@ bool EventNamesFound(const TComponent& form) {
   candidates.insert(candidates.end(), EventLog::EventNames().begin(), EventLog::EventNames().end());
   candidates.push_back("all");
   for (const std::string& name : missing) {
-    std::string text = program + ": --events: no component or event is named '" + name + "'.";
+    QString text =
+        Said(QT_TRANSLATE_NOOP("forms", "%1: --events: no component or event is named '%2'."),
+             program, name);
     if (const std::string nearest = Nearest(name, candidates); !nearest.empty())
-      text += " Did you mean '" + nearest + "'?";
-    std::fprintf(stderr, "%s\n", text.c_str());
+      text += " " + Said(QT_TRANSLATE_NOOP("forms", "Did you mean '%1'?"), nearest);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
   }
   auto joined = [](const std::vector<std::string>& names) {
     std::string text;
@@ -248,10 +276,13 @@ bool EventNamesFound(const TComponent& form) {
       text += (text.empty() ? "" : ", ") + name;
     return text;
   };
-  std::fprintf(stderr,
-               "The names it takes are all; the components of %s, %s, and the class of those "
-               "made at run time, such as TLabel; and the events %s.\n",
-               program.c_str(), joined(components).c_str(), joined(EventLog::EventNames()).c_str());
+  std::fprintf(
+      stderr, "%s\n",
+      qPrintable(Said(QT_TRANSLATE_NOOP("forms",
+                                        "The names it takes are all; the components of %1, "
+                                        "%2, and the class of those made at run time, such "
+                                        "as TLabel; and the events %3."),
+                      program, joined(components), joined(EventLog::EventNames()))));
   return false;
 }
 

@@ -13,6 +13,8 @@ namespace forms::qt {
 class CommandLine {
  public:
   std::optional<EventLog::Selection> events;
+  // --inspect: the inspector's window beside the program's.
+  bool inspect = false;
   // The program, then Qt's options, each value after its own option (-platform offscreen).
   std::vector<std::string> qtArguments;
 
@@ -27,8 +29,8 @@ class CommandLine {
 };
 
 // Reads the command line before Qt starts, so that none of it needs a display: the layer's own
-// options, --events[=NAMES], --help and --version, and Qt's, whose values come after a space or
-// an equals sign; "--" ends the options. Ends the process after printing for --help and
+// options, --events[=NAMES], --inspect, --help and --version, and Qt's, whose values come after a
+// space or an equals sign; "--" ends the options. Ends the process after printing for --help and
 // --version, and with status 2 after one line (with the nearest option for one misspelt) and
 // the usage for anything else.
 CommandLine ReadCommandLine(const TProgramInfo& about, int argc, char** argv);

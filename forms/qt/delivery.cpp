@@ -1,5 +1,7 @@
 #include "forms/qt/delivery.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <string>
 
 #include "forms/types.h"
@@ -8,8 +10,13 @@ namespace forms::qt {
 
 void Delivery::Stop(const TComponent& component, const char* event) {
   const std::string name = component.Name.empty() ? event : component.Name + "." + event;
-  const Exception error(name + " raises itself again and again: its handler was stopped " +
-                        std::to_string(NestingLimit) + " calls deep");
+  const Exception error(
+      QCoreApplication::translate("forms",
+                                  "%1 raises itself again and again: its handler was stopped "
+                                  "%2 calls deep")
+          .arg(QString::fromStdString(name))
+          .arg(NestingLimit)
+          .toStdString());
   ShowException(&error);
 }
 

@@ -30,10 +30,17 @@ EventLog::EventLog(Selection selection, int descriptor)
     : QObject(QCoreApplication::instance()),
       selection_(std::move(selection)),
       filtered_(!selection_.components.empty() || !selection_.events.empty()),
-      descriptor_(OpenNonBlocking(descriptor)),
-      ownDescriptor_(descriptor_ != descriptor) {
+      descriptor_(descriptor == NoOutput ? NoOutput : OpenNonBlocking(descriptor)),
+      ownDescriptor_(descriptor_ != descriptor),
+      writing_(descriptor_ != NoOutput) {
   previousLog_ = active_;
   active_ = this;
+  clock_.start();
+  // Nothing to write to: Qt's messages stay where they go without a log.
+  if (!writing_) {
+    stopped_ = true;
+    return;
+  }
   // A regular file takes every write at once; what else could not be opened without blocking
   // is asked before each write.
   struct stat status;
@@ -41,36 +48,48 @@ EventLog::EventLog(Selection selection, int descriptor)
   writable_ = new QSocketNotifier(descriptor_, QSocketNotifier::Write, this);
   writable_->setEnabled(false);
   connect(writable_, &QSocketNotifier::activated, this, [this] { Flush(); });
-  // Qt's messages come through one plain function for the process, which finds the log as
-  // the application's child.
+  // Qt's messages come through one plain function for the process, which finds the one log
+  // there is.
   previousHandler_ = qInstallMessageHandler(QtMessages);
-  clock_.start();
 }
 
 EventLog::~EventLog() {
-  qInstallMessageHandler(previousHandler_);
   active_ = previousLog_;
+  if (descriptor_ == NoOutput) return;
+  qInstallMessageHandler(previousHandler_);
   // What the reader has not yet taken goes if it takes it soon; the program is ending.
   Flush(ExitWaitMs);
   if (ownDescriptor_) close(descriptor_);
+}
+
+void EventLog::SetReader(Reader* reader) {
+  reader_ = reader;
+  stopped_ = !writing_ && !reader_;
 }
 
 void EventLog::Delivered(const TComponent& component, const char* event, bool handled,
                          const char* handler, const std::string& arguments) {
   std::string text = NameOf(component) + "." + event;
   if (!arguments.empty()) text += " " + arguments;
-  text += handled ? std::string(" -> ") + (handler ? handler : "(unnamed)") : " (no handler)";
-  Line(text);
+  text += handled ? std::string(" -> ") +
+                        (handler ? handler
+                                 : QCoreApplication::translate("forms", "(unnamed)").toStdString())
+                  : " " + QCoreApplication::translate("forms", "(no handler)").toStdString();
+  Line(text, &component);
 }
 
 void EventLog::BoxOpens(const std::string& kind, const std::string& text) {
-  Line(kind + " \"" + text + "\" opens");
+  Line(QCoreApplication::translate("forms", "%1 \"%2\" opens")
+           .arg(QString::fromStdString(kind), QString::fromStdString(text))
+           .toStdString());
   ++depth_;
 }
 
 void EventLog::BoxCloses(const std::string& kind) {
   --depth_;
-  Line(kind + " closes");
+  Line(QCoreApplication::translate("forms", "%1 closes")
+           .arg(QString::fromStdString(kind))
+           .toStdString());
 }
 
 }  // namespace forms::qt

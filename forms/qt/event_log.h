@@ -34,15 +34,35 @@ class EventLog : public QObject {
     static std::optional<Selection> Parse(std::string_view names);
   };
 
+  // What else takes the lines as they are logged, such as the inspector's list; the component
+  // is the one the line is of, none for a box's or Qt's line.
+  class Reader {
+   public:
+    virtual void Logged(const TComponent* component, long long ms, int depth,
+                        const std::string& text) = 0;
+
+   protected:
+    ~Reader() = default;
+  };
+
+  // The descriptor of a log that writes nowhere but to its reader.
+  static constexpr int NoOutput = -1;
+
   // Logs the events delivered from now on in the application, a child of it, to
   // the descriptor, which it never waits for: lines that its reader cannot take now wait, and
   // those that do not fit are counted and reported in one line once writing works again. A
-  // reader that goes away stops the log. Qt's own messages come in the log too, marked.
+  // reader that goes away stops the writing. Qt's own messages come in the log too, marked,
+  // unless it writes nowhere.
   explicit EventLog(Selection selection, int descriptor = 2);
   ~EventLog() override;
 
   // The application's event log, if it has one.
   static EventLog* Find() { return active_; }
+
+  // The one reader besides the descriptor, or none.
+  void SetReader(Reader* reader);
+  Reader* CurrentReader() const { return reader_; }
+  const Selection& SelectionGiven() const { return selection_; }
 
   bool Shows(const TComponent& component, const char* event, bool handled) {
     if (stopped_ || !(handled || selection_.all)) return false;
@@ -80,15 +100,16 @@ class EventLog : public QObject {
   // The component as the log names it: its Name, or for one made at run time its class and
   // its place among its owner's components ("TLabel#3").
   std::string NameOf(const TComponent& component);
+  // Its class as the program names it, without the namespace.
+  const std::string& ClassOf(const TComponent& component);
 
   // The event names that the layer delivers, which a selection may name.
   static const std::vector<std::string>& EventNames();
 
  private:
   bool Selected(const TComponent& component, const char* event);
-  const std::string& ClassOf(const TComponent& component);
   std::string Stamped(const std::string& text, int depth) const;
-  void Line(const std::string& text);
+  void Line(const std::string& text, const TComponent* component = nullptr);
   // The line that reports the lines dropped, if any were, goes after those that wait.
   void TakeDropped();
   // Writes what waits as far as the reader takes it without waiting, or waiting up to the
@@ -110,7 +131,10 @@ class EventLog : public QObject {
   const int descriptor_;
   const bool ownDescriptor_;
   bool askFirst_ = false;
+  // Whether the descriptor is still written; the log stops once nothing takes its lines.
+  bool writing_;
   bool stopped_ = false;
+  Reader* reader_ = nullptr;
   std::string waiting_;
   long long dropped_ = 0;
   QSocketNotifier* writable_ = nullptr;

@@ -1,6 +1,8 @@
 #include "forms/qt/event_log.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QString>
 
 #include <limits.h>
 #include <poll.h>
@@ -49,8 +51,10 @@ std::string EventLog::Stamped(const std::string& text, int depth) const {
   return line + "\n";
 }
 
-void EventLog::Line(const std::string& text) {
+void EventLog::Line(const std::string& text, const TComponent* component) {
   if (stopped_) return;
+  if (reader_) reader_->Logged(component, clock_.elapsed(), depth_, text);
+  if (!writing_) return;
   if (waiting_.size() > WaitingLimit) {
     ++dropped_;
     return;
@@ -63,13 +67,17 @@ void EventLog::Line(const std::string& text) {
 void EventLog::TakeDropped() {
   if (dropped_ == 0) return;
   waiting_ +=
-      Stamped("... " + Grouped(dropped_) + (dropped_ == 1 ? " line" : " lines") + " dropped", 0);
+      Stamped("... " + (dropped_ == 1 ? QCoreApplication::translate("forms", "%1 line dropped")
+                                      : QCoreApplication::translate("forms", "%1 lines dropped"))
+                           .arg(QString::fromStdString(Grouped(dropped_)))
+                           .toStdString(),
+              0);
   dropped_ = 0;
 }
 
 void EventLog::Flush(int waitMs) {
   const QDeadlineTimer deadline(waitMs);
-  while (!stopped_ && !waiting_.empty()) {
+  while (writing_ && !waiting_.empty()) {
     if (askFirst_ || waitMs > 0) {
       pollfd ready{descriptor_, POLLOUT, 0};
       const int polled = poll(&ready, 1, int(deadline.remainingTime()));
@@ -89,12 +97,13 @@ void EventLog::Flush(int waitMs) {
       // The rest once the reader has taken some.
       break;
     } else if (errno != EINTR) {
-      // The reader has gone, or the output takes nothing more: the log stops.
-      stopped_ = true;
+      // The reader has gone, or the output takes nothing more: the log stops writing.
+      writing_ = false;
+      stopped_ = !reader_;
       waiting_.clear();
     }
   }
-  writable_->setEnabled(!waiting_.empty());
+  if (writable_) writable_->setEnabled(!waiting_.empty());
 }
 
 }  // namespace forms::qt

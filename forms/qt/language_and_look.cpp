@@ -68,9 +68,28 @@ QPalette OwnPalette() {
   return palette;
 }
 
+// The layer's catalogue for the user's language, read once from the program's resources.
+QTranslator& LayerTexts() {
+  static QTranslator* texts = [] {
+    auto* t = new QTranslator;
+    if (!t->load(QLocale(), "forms", "_", ":/forms/texts")) {
+      delete t;
+      t = new QTranslator;
+    }
+    return t;
+  }();
+  return *texts;
+}
+
 }  // namespace
 
+QString LayerText(const char* source) {
+  const QString text = LayerTexts().translate("forms", source);
+  return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
 void SetLanguageAndLook() {
+  QCoreApplication::installTranslator(&LayerTexts());
   auto* texts = new QtTexts(QCoreApplication::instance());
   if (texts->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(texts);

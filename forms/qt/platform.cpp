@@ -1,5 +1,7 @@
 #include "forms/qt/platform.h"
 
+#include "forms/qt/language_and_look.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -76,28 +78,38 @@ QString StartUpWatch::NoWindowReason(const QString& fatal) const {
   bool compositorSaid = false;
   for (const QString& platform : tried_) {
     if (missing_.contains(platform)) {
-      QString reason = QString("the platform \"%1\" is not installed").arg(platform);
+      QString reason = LayerText(QT_TRANSLATE_NOOP("forms", "the platform \"%1\" is not installed"))
+                           .arg(platform);
       if (const QString package = PackageOf(platform); !package.isEmpty())
-        reason += QString(" (the package %1 brings it)").arg(package);
+        reason +=
+            " " + LayerText(QT_TRANSLATE_NOOP("forms", "(the package %1 brings it)")).arg(package);
       reasons.append(reason);
       listAvailable = true;
     } else if (platform == "xcb" && displayUnreachable_) {
-      reasons.append(display_.isEmpty()
-                         ? QString("no display could be reached (DISPLAY is not set)")
-                         : QString("the display \"%1\" could not be reached").arg(display_));
+      reasons.append(
+          display_.isEmpty()
+              ? LayerText(
+                    QT_TRANSLATE_NOOP("forms", "no display could be reached (DISPLAY is not set)"))
+              : LayerText(QT_TRANSLATE_NOOP("forms", "the display \"%1\" could not be reached"))
+                    .arg(display_));
     } else if (platform.startsWith("wayland") && compositorUnreachable_) {
       if (compositorSaid) continue;
       compositorSaid = true;
       const QString display = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
                                   ? QString("wayland-0")
                                   : qEnvironmentVariable("WAYLAND_DISPLAY");
-      reasons.append(QString("the Wayland display \"%1\" could not be reached").arg(display));
+      reasons.append(
+          LayerText(QT_TRANSLATE_NOOP("forms", "the Wayland display \"%1\" could not be reached"))
+              .arg(display));
     } else {
-      reasons.append(QString("the platform \"%1\" could not be started").arg(platform));
+      reasons.append(
+          LayerText(QT_TRANSLATE_NOOP("forms", "the platform \"%1\" could not be started"))
+              .arg(platform));
       listAvailable = true;
     }
   }
-  if (reasons.isEmpty()) reasons.append("no platform could be loaded");
+  if (reasons.isEmpty())
+    reasons.append(LayerText(QT_TRANSLATE_NOOP("forms", "no platform could be loaded")));
   QString reason = reasons.join("; ");
   const QString listed = "Available platform plugins are: ";
   if (const qsizetype at = fatal.indexOf(listed); listAvailable && at >= 0) {
@@ -105,7 +117,8 @@ QString StartUpWatch::NoWindowReason(const QString& fatal) const {
         fatal.mid(at + listed.size()).section('.', 0, 0).split(", ", Qt::SkipEmptyParts);
     available.sort();
     available.removeDuplicates();
-    reason += "; the available ones are " + available.join(", ");
+    reason += "; " + LayerText(QT_TRANSLATE_NOOP("forms", "the available ones are %1"))
+                         .arg(available.join(", "));
   }
   return reason;
 }
@@ -114,8 +127,9 @@ void StartUpWatch::Messages(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
   StartUpWatch& watch = *startUpWatch;
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", watch.program_.c_str(),
-                 watch.NoWindowReason(message).toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", watch.program_.c_str(),
+                 qPrintable(LayerText(QT_TRANSLATE_NOOP("forms", "cannot open a window: %1"))
+                                .arg(watch.NoWindowReason(message))));
     std::_Exit(1);
   }
   if (watch.Take(context.category, message)) return;

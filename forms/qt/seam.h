@@ -2,8 +2,8 @@
 
 // What the tests may see of the Qt side, and all they may see of it: the widget of a windowed
 // control, the font a control shows, a timer's Qt timer, a bitmap's pixels, a control's
-// accessible interface, which form ends the program, and the event log. Programs and benchmarks
-// never include this.
+// accessible interface, which form ends the program, the event log and the inspector. Programs and
+// benchmarks never include this.
 
 #include <QAccessible>
 #include <QFont>
@@ -19,6 +19,7 @@
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
+#include "forms/qt/inspector.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/platform.h"
 #include "forms/qt/timer_data.h"
@@ -58,6 +59,13 @@ inline void SetEndsProgram(const TForm& form, bool ends) {
 inline std::unique_ptr<EventLog> LogEvents(const std::string& names, int descriptor) {
   const auto selection = names.empty() ? EventLog::Selection{} : EventLog::Selection::Parse(names);
   return selection ? std::make_unique<EventLog>(*selection, descriptor) : nullptr;
+}
+
+// The inspector, as --inspect makes it, reading the application's event log; none without a
+// log. Open it on a form before the form shows, as the application does.
+inline std::unique_ptr<Inspector> Inspector() {
+  EventLog* log = EventLog::Find();
+  return log ? std::make_unique<qt::Inspector>(*log) : nullptr;
 }
 
 }  // namespace forms::qt::seam

@@ -142,6 +142,29 @@ struct TfMain : TForm {
 };
 EOF_
 
+expect click_without_handler \
+  "a method is bound to its event with Handler, which gives it its form" <<'EOF_'
+#include <forms/button.h>
+struct TfMain : TForm {
+  TButton* bSzamol = new TButton(this);
+  TfMain() { bSzamol->OnClick = &TfMain::bSzamolClick; }  // here
+  void bSzamolClick(TObject* Sender);
+};
+EOF_
+
+expect number_added_to_a_caption "the property's value does not go with this one" <<'EOF_'
+struct TfMain : TForm {
+  TfMain() { Caption += 5; }  // here
+};
+EOF_
+
+expect text_added_to_a_width "the property's value does not go with this one" <<'EOF_'
+struct TfMain : TForm {
+  TImage* Kep = new TImage(this);
+  TfMain() { Kep->Width += "10"; }  // here
+};
+EOF_
+
 expect what_works "" <<'EOF_'
 struct TfMain : TForm {
   TImage* Kep = new TImage(this);

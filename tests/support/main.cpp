@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <optional>
+
 #include <forms/application.h>
 
 #include "tests/support/ui.h"
@@ -22,5 +24,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   forms::Application app(argc, argv);
   application = &app;
+  // With FORMS_TEST_INSPECT set, every form opens with the inspector beside it.
+  std::optional<ui::InspectEveryForm> inspecting;
+  if (!qEnvironmentVariableIsEmpty("FORMS_TEST_INSPECT")) inspecting.emplace();
   return RUN_ALL_TESTS();
 }

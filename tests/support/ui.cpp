@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 
 #include <fcntl.h>
+
 #include <unistd.h>
+#include <map>
 
 #include <forms/qt/convert.h>
 #include <forms/qt/seam.h>
@@ -268,6 +272,185 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
   action();
   watcher.stop();
   return seen;
+}
+
+Inspector::Inspector(forms::TForm* form) : inspector_(seam::Inspector()) {
+  if (!inspector_) {
+    ADD_FAILURE() << "no event log for the inspector to read";
+    return;
+  }
+  inspector_->Open(*form);
+  Settle();
+}
+
+Inspector::~Inspector() = default;
+
+QWidget* Inspector::Window() const {
+  return inspector_.get();
+}
+
+QTreeView* Inspector::Tree() const {
+  return inspector_->findChild<QTreeView*>();
+}
+
+namespace {
+
+QTableView* TableNamed(const QWidget* window, const char* name) {
+  for (QTableView* view : window->findChildren<QTableView*>())
+    if (view->accessibleName() == QCoreApplication::translate("forms", name)) return view;
+  ADD_FAILURE() << "the inspector has no view named " << name;
+  return nullptr;
+}
+
+void Rows(const QAbstractItemModel* model, const QModelIndex& parent, const std::string& path,
+          std::vector<std::string>& rows) {
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex name = model->index(row, 0, parent);
+    const std::string here =
+        path + (path.empty() ? "" : "/") + name.data().toString().toStdString();
+    rows.push_back(here + " " + model->index(row, 1, parent).data().toString().toStdString());
+    Rows(model, name, here, rows);
+  }
+}
+
+QModelIndex Find(const QAbstractItemModel* model, const QModelIndex& parent,
+                 const std::string& path) {
+  const std::string first = path.substr(0, path.find('/'));
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex name = model->index(row, 0, parent);
+    if (name.data().toString().toStdString() != first) continue;
+    return first == path ? name : Find(model, name, path.substr(first.size() + 1));
+  }
+  return {};
+}
+
+QModelIndex PropertyValue(const QTableView* view, const std::string& property) {
+  const QAbstractItemModel* model = view->model();
+  for (int row = 0; row < model->rowCount(); ++row)
+    if (model->index(row, 0).data().toString().toStdString() == property)
+      return model->index(row, 1);
+  ADD_FAILURE() << "no property " << property << " is shown";
+  return {};
+}
+
+}  // namespace
+
+QTableView* Inspector::Properties() const {
+  return TableNamed(inspector_.get(), "Properties and events");
+}
+
+QTableView* Inspector::Lines() const {
+  return TableNamed(inspector_.get(), "Events as they come");
+}
+
+QAbstractButton* Inspector::Button(const QString& text) const {
+  for (QAbstractButton* button : inspector_->findChildren<QAbstractButton*>())
+    if (button->text().remove('&') == text) return button;
+  ADD_FAILURE() << "the inspector has no button " << text.toStdString();
+  return nullptr;
+}
+
+QWidget* Inspector::Refusal() const {
+  for (QWidget* w : inspector_->findChildren<QWidget*>())
+    if (w->accessibleName() == QCoreApplication::translate("forms", "Refusal")) return w;
+  ADD_FAILURE() << "the inspector shows no refusal";
+  return nullptr;
+}
+
+std::vector<std::string> Inspector::TreeRows() const {
+  std::vector<std::string> rows;
+  Rows(Tree()->model(), {}, "", rows);
+  return rows;
+}
+
+void Inspector::Choose(const std::string& path) const {
+  QTreeView* tree = Tree();
+  const QModelIndex index = Find(tree->model(), {}, path);
+  if (!index.isValid()) {
+    ADD_FAILURE() << "no row " << path << " in the tree";
+    return;
+  }
+  tree->scrollTo(index);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+  Settle();
+}
+
+std::string Inspector::Value(const std::string& property) const {
+  const QModelIndex value = PropertyValue(Properties(), property);
+  if (const QVariant check = value.data(Qt::CheckStateRole); check.isValid())
+    return check.toInt() == Qt::Checked ? "true" : "false";
+  return value.data().toString().toStdString();
+}
+
+void Inspector::Edit(const std::string& property, const std::string& text) const {
+  QTableView* view = Properties();
+  const QModelIndex value = PropertyValue(view, property);
+  // The user's click on the inspector makes it the active window.
+  inspector_->activateWindow();
+  if (!QTest::qWaitForWindowActive(inspector_.get()))
+    ADD_FAILURE() << "the inspector is not active";
+  view->scrollTo(value);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(value).center());
+  if (value.data(Qt::CheckStateRole).isValid()) {
+    QTest::keyClick(view, Qt::Key_Space);
+  } else {
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == view) {
+      ADD_FAILURE() << property << " opens no editor";
+      return;
+    }
+    for (QChar letter : QString::fromStdString(text))
+      QTest::sendKeyEvent(QTest::Click, editor, Qt::Key(letter.toUpper().unicode()),
+                          QString(letter), Qt::NoModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+  }
+  Settle();
+}
+
+std::vector<std::string> Inspector::ListedLines() const {
+  const QAbstractItemModel* model = Lines()->model();
+  std::vector<std::string> lines;
+  for (int row = 0; row < model->rowCount(); ++row)
+    lines.push_back(model->index(row, 1).data().toString().toStdString());
+  return lines;
+}
+
+void Inspector::Settle() const {
+  for (int turn = 0; turn < 3; ++turn)
+    QCoreApplication::processEvents();
+}
+
+std::vector<QRect> Outlines() {
+  // Each outline is four windows of its colour that take no input; the frame they make.
+  std::map<QString, QRect> frames;
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (w->isVisible() && w->objectName().startsWith("forms::qt::Outline"))
+      frames[w->objectName()] |= w->geometry();
+  std::vector<QRect> outlines;
+  for (const auto& [colour, frame] : frames)
+    outlines.push_back(frame);
+  return outlines;
+}
+
+namespace {
+InspectEveryForm* everyForm = nullptr;
+}
+
+InspectEveryForm::InspectEveryForm()
+    : log_(std::make_unique<forms::qt::EventLog>(forms::qt::EventLog::Selection{},
+                                                 forms::qt::EventLog::NoOutput)) {
+  everyForm = this;
+}
+
+InspectEveryForm::~InspectEveryForm() {
+  everyForm = nullptr;
+}
+
+void InspectEveryForm::Alongside(forms::TForm* form) {
+  if (!everyForm) return;
+  everyForm->inspector_.reset();
+  everyForm->inspector_ = std::make_unique<Inspector>(form);
 }
 
 }  // namespace ui

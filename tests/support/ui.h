@@ -24,9 +24,13 @@
 #include <forms/listbox.h>
 #include <forms/timer.h>
 
+class QTableView;
+class QTreeView;
+
 namespace forms::qt {
 class EventLog;
-}
+class Inspector;
+}  // namespace forms::qt
 
 namespace ui {
 
@@ -101,6 +105,67 @@ class MainForm {
   forms::Weak<forms::TForm> form_;
 };
 
+// The form's inspector while in scope, as --inspect opens it beside the window, reading the
+// event log that the test made before the form (an EventLog above); made before the form
+// shows, as the application makes it.
+class Inspector {
+ public:
+  explicit Inspector(forms::TForm* form);
+  ~Inspector();
+  Inspector(const Inspector&) = delete;
+  Inspector& operator=(const Inspector&) = delete;
+
+  QWidget* Window() const;
+  // Its views and buttons, found as a screen reader finds them, by their names.
+  QTreeView* Tree() const;
+  QTableView* Properties() const;
+  QTableView* Lines() const;
+  QAbstractButton* Button(const QString& text) const;
+  // The label that tells what a property refused; hidden while nothing was.
+  QWidget* Refusal() const;
+
+  // The rows of the tree, each as its path of names from the form and its class
+  // ("fRajzolo/Panel1/sbVonal TSpeedButton").
+  std::vector<std::string> TreeRows() const;
+  // Selects the component's row with a click, as the user does.
+  void Choose(const std::string& path) const;
+  // The shown value of a property or the handler shown for an event; what a check box shows
+  // as "true" or "false".
+  std::string Value(const std::string& property) const;
+  // Edits the property's value in its cell with the keyboard, as the user does: the text
+  // typed over the old one, then Return; a truth value is clicked.
+  void Edit(const std::string& property, const std::string& text) const;
+  // The lines of the list as the log writes them without their time, indentation kept.
+  std::vector<std::string> ListedLines() const;
+  // The inspector catches up, at the event loop's next turns.
+  void Settle() const;
+
+ private:
+  std::unique_ptr<forms::qt::Inspector> inspector_;
+};
+
+// The windows the inspector outlines the components in, visible now, and where they are on
+// the screen.
+std::vector<QRect> Outlines();
+
+// While one is in scope (in the tests' main, with FORMS_TEST_INSPECT in the environment), every
+// form that Open opens has an inspector beside it, reading a log of its own that writes
+// nowhere: the program tests run so show that the program behaves the same.
+class InspectEveryForm {
+ public:
+  InspectEveryForm();
+  ~InspectEveryForm();
+  InspectEveryForm(const InspectEveryForm&) = delete;
+  InspectEveryForm& operator=(const InspectEveryForm&) = delete;
+
+  // The inspector of the form opened last, replacing the one before, if one is in scope.
+  static void Alongside(forms::TForm* form);
+
+ private:
+  std::unique_ptr<forms::qt::EventLog> log_;
+  std::unique_ptr<Inspector> inspector_;
+};
+
 // The application object that the tests' main made.
 forms::Application& TheApplication();
 
@@ -114,6 +179,7 @@ std::unique_ptr<T> Open(const std::function<void(T&)>& arrange) {
   auto form = std::make_unique<T>();
   form->DoCreate();
   arrange(*form);
+  InspectEveryForm::Alongside(form.get());
   form->Show();
   WaitExposed(form.get());
   return form;
