@@ -142,9 +142,8 @@ class EventProperty : public E {
       static_assert(sizeof(H) == 0,
                     "a method is bound to its event with Handler, which gives it its form: "
                     "bOk->OnClick = Handler(this, &TfMain::bOkClick);");
-#define FORMS_EVENT_CHECK(name, parameters)                   \
-  else if constexpr (N == #name)                              \
-    static_assert(fits, #name " needs a method " parameters);
+#define FORMS_EVENT_CHECK(name, parameters) \
+  else if constexpr (N == #name) static_assert(fits, #name " needs a method " parameters);
     FORMS_EVENTS(FORMS_EVENT_CHECK)
 #undef FORMS_EVENT_CHECK
     if constexpr (fits) E::operator=(E(std::forward<H>(handler)));

@@ -76,9 +76,9 @@ void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& opti
   painter.save();
   // Drawing stays within the row, as on the platform, and costs no more than the row.
   painter.setClipRect(option.rect, Qt::IntersectClip);
-  qt::CanvasData::Of(canvas).painter = &painter;
+  canvas.Part().painter = &painter;
   list.DrawItem(row, qt::ToTRect(option.rect), state);
-  if (alive) qt::CanvasData::Of(canvas).painter = nullptr;
+  if (alive) canvas.Part().painter = nullptr;
   painter.restore();
   if (state.Contains(odFocused)) DrawFocusFrame(painter, option.rect);
 }

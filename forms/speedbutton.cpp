@@ -66,9 +66,9 @@ class SpeedButtonPeer : public PaintedPeer {
   }
 
   void Show(TBitmap* bitmap) {
-    if (TBitmap* before = glyph.get()) BitmapData::Of(*before).Unlisten(control);
+    if (TBitmap* before = glyph.get()) before->Part().Unlisten(control);
     glyph = bitmap;
-    if (bitmap) BitmapData::Of(*bitmap).Listen(control);
+    if (bitmap) bitmap->Part().Listen(control);
     UpdateIcon();
   }
   void PictureChanged(const QRect&) override { UpdateIcon(); }
@@ -76,7 +76,7 @@ class SpeedButtonPeer : public PaintedPeer {
   // The glyph as the style's icon, its bottom-left pixel's colour transparent.
   void UpdateIcon() {
     Invalidate();
-    QImage* pixels = glyph ? &BitmapData::Of(*glyph.get()).Pixels() : nullptr;
+    QImage* pixels = glyph ? &glyph.get()->Part().Pixels() : nullptr;
     if (!pixels || pixels->isNull()) {
       icon = QIcon();
       return;

@@ -72,7 +72,8 @@ def members(name, declarations):
         statement = " ".join(statement.split())
         statement = re.sub(r"^template ?<.*?> ?(?=\w)", "", statement)
         if (not statement or "operator" in statement
-                or statement.startswith(("using ", "friend ", "static ", "enum ", "class ", "struct "))):
+                or statement.startswith(("using ", "friend ", "static ", "enum ", "class ", "struct ",
+                                         "detail::"))):
             continue
         prop = re.match(r"^(?:ReadOnly)?Property<.*> (\w+) ?\{", statement)
         plain = without_template_arguments(statement)

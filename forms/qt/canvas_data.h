@@ -12,11 +12,10 @@
 #include "forms/component.h"
 #include "forms/control.h"
 
-namespace forms::qt {
+namespace forms {
 
-struct BitmapData {
-  static BitmapData& Of(const TBitmap& bitmap) { return *bitmap.data_; }
-
+template <>
+struct detail::Part<TBitmap> {
   // The designed size.
   int width = 0;
   int height = 0;
@@ -48,10 +47,9 @@ struct BitmapData {
 };
 
 // What a canvas draws on: the pixels of a bitmap, or a painter that a paint event opened.
-struct CanvasData {
-  static CanvasData& Of(const TCanvas& canvas) { return *canvas.data_; }
-
-  BitmapData* bitmap = nullptr;
+template <>
+struct detail::Part<TCanvas> {
+  Part<TBitmap>* bitmap = nullptr;
   QPainter* painter = nullptr;
 
   // Repaints what shows the rectangle that a drawing operation changed.
@@ -60,4 +58,9 @@ struct CanvasData {
   }
 };
 
-}  // namespace forms::qt
+namespace qt {
+using BitmapData = detail::Part<TBitmap>;
+using CanvasData = detail::Part<TCanvas>;
+}  // namespace qt
+
+}  // namespace forms

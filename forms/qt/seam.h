@@ -37,12 +37,12 @@ inline QFont Font(const TControl& control) {
 }
 
 inline QTimer& Timer(const TTimer& timer) {
-  return *TimerData::Of(timer).timer;
+  return *timer.Part().timer;
 }
 
 // Null while the bitmap is blank and holds no pixels yet.
 inline const QImage& Pixels(const TBitmap& bitmap) {
-  return BitmapData::Of(bitmap).image;
+  return bitmap.Part().image;
 }
 
 inline QAccessibleInterface* Accessible(const TControl& control) {
