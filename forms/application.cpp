@@ -18,17 +18,14 @@
 
 namespace forms {
 
-namespace qt {
-
-struct ApplicationData {
+template <>
+struct detail::Part<Application> {
   // The arguments Qt was given, which must outlive it.
-  CommandLine commandLine;
+  qt::CommandLine commandLine;
   std::unique_ptr<QApplication> app;
   // The inspector's window, with --inspect.
-  std::unique_ptr<Inspector> inspector;
+  std::unique_ptr<qt::Inspector> inspector;
 };
-
-}  // namespace qt
 
 std::string ApplicationTitle(const std::string& executablePath) {
   const QString name = QFileInfo(qt::ToQString(executablePath)).completeBaseName();
@@ -41,25 +38,25 @@ std::string ApplicationTitle() {
 }
 
 Application::Application(int& argc, char** argv, const TProgramInfo& about)
-    : data_(std::make_unique<qt::ApplicationData>()) {
+    : d_(std::make_unique<detail::Part<Application>>()) {
   qt::OpenStandardStreams();
-  data_->commandLine = qt::ReadCommandLine(about, argc, argv);
-  const auto& events = data_->commandLine.events;
-  int& qtArgc = data_->commandLine.QtArgc();
-  char** qtArgv = data_->commandLine.QtArgv();
+  d_->commandLine = qt::ReadCommandLine(about, argc, argv);
+  const auto& events = d_->commandLine.events;
+  int& qtArgc = d_->commandLine.QtArgc();
+  char** qtArgv = d_->commandLine.QtArgv();
   // The platform is chosen, and a window that cannot open is told in one line, while it starts.
   {
     const qt::StartUpWatch watch(qtArgc, qtArgv);
     qt::KeepFromLaunchingASessionBus();
     const qt::RuntimeFolder runtimeFolder;
-    data_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
+    d_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
   }
   // A child of the application, which every delivery from now on finds; the inspector reads it
   // too, and alone it writes nowhere.
-  if (events || data_->commandLine.inspect) {
+  if (events || d_->commandLine.inspect) {
     auto* log = new qt::EventLog(events.value_or(qt::EventLog::Selection{}),
                                  events ? 2 : qt::EventLog::NoOutput);
-    if (data_->commandLine.inspect) data_->inspector = std::make_unique<qt::Inspector>(*log);
+    if (d_->commandLine.inspect) d_->inspector = std::make_unique<qt::Inspector>(*log);
   }
 
   qt::SetProgramIcon();
@@ -74,7 +71,7 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
 }
 
 Application::~Application() {
-  data_->inspector.reset();
+  d_->inspector.reset();
   // The forms that no handler freed, newest first.
   while (!forms_.empty()) {
     delete forms_.back().get();
@@ -89,7 +86,7 @@ void Application::Add(std::unique_ptr<TForm> form) {
   if (!mainMade_) {
     mainMade_ = true;
     mainForm_ = created;
-    qt::FormWidget::Of(*created).endsProgram = true;
+    qt::Widget<qt::FormWidget>(*created).endsProgram = true;
   }
   forms_.emplace_back(created);
   created->DoCreate();
@@ -100,8 +97,8 @@ int Application::Run() {
   if (!main) return mainMade_ ? 0 : 1;
   if (!qt::EventNamesFound(*main)) return 2;
   // A main form closed by its creation handler ends the program before its window opens.
-  if (qt::FormWidget::Of(*main).closed) return 0;
-  if (data_->inspector) data_->inspector->Open(*main);
+  if (qt::Widget<qt::FormWidget>(*main).closed) return 0;
+  if (d_->inspector) d_->inspector->Open(*main);
   main->Show();
   return QApplication::exec();
 }

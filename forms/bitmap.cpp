@@ -102,7 +102,7 @@ bool OpenRegularFile(const std::string& fileName, QFile& file) {
 
 void qt::BitmapData::Changed(const QRect& changed) const {
   for (const Weak<TControl>& viewer : std::vector(viewers))
-    if (TControl* control = viewer.get()) qt::ControlPeer::Of(*control).PictureChanged(changed);
+    if (TControl* control = viewer.get()) control->Part().PictureChanged(changed);
 }
 
 TBitmap::TBitmap(TComponent* owner)

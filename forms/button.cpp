@@ -27,22 +27,23 @@ class ButtonWidget : public ControlWidget<QPushButton> {
 
 namespace forms {
 
-TButton::TButton(TComponent* owner)
-    : TWinControl(owner), widget_(qt::MakeWidget<qt::ButtonWidget>(*this)) {
-  widget_.setAutoDefault(false);
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+  Adopt(qt::MakeWidget<qt::ButtonWidget>(*this));
+  qt::Widget<qt::ButtonWidget>(*this).setAutoDefault(false);
   // Through the widget's link: the button may be gone by the time its widget clicks.
-  QObject::connect(&widget_, &QPushButton::clicked, [this, link = &widget_] {
-    if (link->control) Click();
-  });
+  QObject::connect(&qt::Widget<qt::ButtonWidget>(*this), &QPushButton::clicked,
+                   [this, link = &qt::Widget<qt::ButtonWidget>(*this)] {
+                     if (link->control) Click();
+                   });
   SetBounds(0, 0, 75, 25);
 }
 
 std::string TButton::GetCaption() const {
-  return qt::ToStd(widget_.text());
+  return qt::ToStd(qt::Widget<qt::ButtonWidget>(*this).text());
 }
 
 void TButton::SetCaption(std::string value) {
-  widget_.setText(qt::ToQString(value));
+  qt::Widget<qt::ButtonWidget>(*this).setText(qt::ToQString(value));
 }
 
 }  // namespace forms

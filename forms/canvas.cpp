@@ -151,7 +151,7 @@ struct Area {
     return {std::min<long long>(r.Left, r.Right), std::min<long long>(r.Top, r.Bottom),
             std::max<long long>(r.Left, r.Right), std::max<long long>(r.Top, r.Bottom)};
   }
-  static Area Of(const QRect& r) {
+  static Area From(const QRect& r) {
     return {r.left(), r.top(), r.left() + (long long)r.width(), r.top() + (long long)r.height()};
   }
 
@@ -174,7 +174,7 @@ struct Area {
 // row's painter is clipped to the row), else its device.
 Area Visible(const qt::CanvasData& data) {
   if (QPainter* painter = data.painter) {
-    if (painter->hasClipping()) return Area::Of(painter->clipBoundingRect().toAlignedRect());
+    if (painter->hasClipping()) return Area::From(painter->clipBoundingRect().toAlignedRect());
     return Area{0, 0, painter->device()->width(), painter->device()->height()};
   }
   if (data.bitmap) return Area{0, 0, data.bitmap->width, data.bitmap->height};
@@ -208,7 +208,7 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source,
     pixels = QImage(shown.size(), QImage::Format_RGB32);
     pixels.fill(Qt::white);
   } else {
-    pixels = from.image.copy(Area::Of(shown).Shifted(-dx, -dy).ToQRect())
+    pixels = from.image.copy(Area::From(shown).Shifted(-dx, -dy).ToQRect())
                  .convertToFormat(QImage::Format_RGB32);
   }
   const QRgb match = qt::ToQColor(color).rgb() & 0xFFFFFF;

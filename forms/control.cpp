@@ -18,19 +18,23 @@ TControl::TControl(TComponent* owner) : TComponent(owner), Font(std::make_unique
   Font->OnChange = [this] { FontChanged(); };
 }
 
+void TControl::Adopt(std::unique_ptr<qt::ControlPeer> part) {
+  d_ = std::move(part);
+}
+
 TControl::~TControl() {
   BeginFree();
   Invalidate();
   if (parent_) parent_->Remove(this);
   // The peer leaves its parent's widget while the control still names the parent.
-  peer_.reset();
+  d_.reset();
 }
 
 namespace {
 
 template <class Change>
 void Place(TControl* control, Change change) {
-  ControlPeer& peer = ControlPeer::Of(*control);
+  ControlPeer& peer = control->Part();
   QRect bounds = peer.Placement();
   change(bounds);
   peer.SetBounds(bounds);
@@ -39,16 +43,16 @@ void Place(TControl* control, Change change) {
 }  // namespace
 
 int TControl::GetLeft() const {
-  return peer_->Bounds().x();
+  return d_->Bounds().x();
 }
 int TControl::GetTop() const {
-  return peer_->Bounds().y();
+  return d_->Bounds().y();
 }
 int TControl::GetWidth() const {
-  return peer_->Bounds().width();
+  return d_->Bounds().width();
 }
 int TControl::GetHeight() const {
-  return peer_->Bounds().height();
+  return d_->Bounds().height();
 }
 void TControl::SetLeft(int value) {
   Place(this, [value](QRect& r) { r.moveLeft(qt::Coordinate(value)); });
@@ -85,14 +89,14 @@ bool TControl::GetVisible() const {
 void TControl::SetVisible(bool value) {
   if (value == visible_) return;
   visible_ = value;
-  peer_->SetVisible(value);
+  d_->SetVisible(value);
 }
 
 bool TControl::GetEnabled() const {
-  return peer_->Enabled();
+  return d_->Enabled();
 }
 void TControl::SetEnabled(bool value) {
-  peer_->SetEnabled(value);
+  d_->SetEnabled(value);
 }
 
 void TControl::SetParent(TWinControl* value) {
@@ -103,13 +107,13 @@ void TControl::SetParent(TWinControl* value) {
       throw Exception(value == this ? "A control cannot be its own parent"
                                     : "A control cannot be the parent of its own parent");
   // The capture belongs to the window the control leaves.
-  if (qt::Router* router = peer_->WindowRouter(); router && router->Captured(*this))
+  if (qt::Router* router = d_->WindowRouter(); router && router->Captured(*this))
     router->SetCapture(nullptr);
   Invalidate();
   TWinControl* before = parent_;
   if (before) before->Remove(this);
   parent_ = value;
-  peer_->ParentChanged(before);
+  d_->ParentChanged(before);
   if (parent_) parent_->Insert(this);
   ParentChanged(before);
   Invalidate();
@@ -125,16 +129,16 @@ void TControl::SetAlign(TAlign value) {
 
 void TControl::SetColor(TColor value) {
   color_ = value;
-  peer_->SetColor(qt::ToQColor(value));
+  d_->SetColor(qt::ToQColor(value));
 }
 
 bool TControl::GetMouseCapture() const {
-  const qt::Router* router = peer_->WindowRouter();
+  const qt::Router* router = d_->WindowRouter();
   return router && router->Captured(*this);
 }
 
 void TControl::SetMouseCapture(bool value) {
-  qt::Router* router = peer_->WindowRouter();
+  qt::Router* router = d_->WindowRouter();
   if (!router) return;
   if (value)
     router->SetCapture(this);
@@ -143,15 +147,15 @@ void TControl::SetMouseCapture(bool value) {
 }
 
 void TControl::Invalidate() {
-  peer_->Invalidate();
+  d_->Invalidate();
 }
 
 void TControl::FontChanged() {
-  peer_->FontChanged();
+  d_->FontChanged();
 }
 
 void TControl::ParentFontChanged() {
-  if (!Font->Changed()) peer_->Invalidate();
+  if (!Font->Changed()) d_->Invalidate();
 }
 
 void TControl::Click() {
@@ -178,11 +182,11 @@ TWinControl::~TWinControl() {
 }
 
 bool TWinControl::Focused() const {
-  return Peer().Host()->hasFocus();
+  return Part().Host()->hasFocus();
 }
 
 void TWinControl::SetFocus() {
-  QWidget* widget = Peer().Host();
+  QWidget* widget = Part().Host();
   // The keyboard goes to the control's window too, if it is another one that shows.
   if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow())
     window->activateWindow();
@@ -207,11 +211,11 @@ void TWinControl::SetTabOrder(int value) {
 }
 
 bool TWinControl::GetTabStop() const {
-  return Peer().Host()->focusPolicy() & Qt::TabFocus;
+  return Part().Host()->focusPolicy() & Qt::TabFocus;
 }
 
 void TWinControl::SetTabStop(bool value) {
-  Peer().Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+  Part().Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TWinControl::FontChanged() {
@@ -239,14 +243,14 @@ void TWinControl::KeyDown(Word& key, TShiftState shift) {
 }
 
 void TWinControl::AlignControls() {
-  const QRect client = Peer().Host()->contentsRect();
+  const QRect client = Part().Host()->contentsRect();
   for (TControl* child : controls_)
-    if (child->Align == alClient) ControlPeer::Of(*child).SetBounds(client);
+    if (child->Align == alClient) child->Part().SetBounds(client);
 }
 
 void TWinControl::UpdateTabOrder() {
   for (std::size_t i = 1; i < tabList_.size(); ++i)
-    QWidget::setTabOrder(tabList_[i - 1]->Peer().Host(), tabList_[i]->Peer().Host());
+    QWidget::setTabOrder(tabList_[i - 1]->Part().Host(), tabList_[i]->Part().Host());
 }
 
 // A windowed control takes its place at the end of its new parent's tab order.
@@ -255,7 +259,7 @@ void TWinControl::ParentChanged(TWinControl* before) {
   if (TWinControl* parent = GetParent()) {
     // Last in tab order: linked after the one before it, the rest of the chain as it is.
     if (!parent->tabList_.empty())
-      QWidget::setTabOrder(parent->tabList_.back()->Peer().Host(), Peer().Host());
+      QWidget::setTabOrder(parent->tabList_.back()->Part().Host(), Part().Host());
     parent->tabList_.push_back(this);
   }
 }

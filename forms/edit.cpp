@@ -18,12 +18,13 @@ class EditWidget : public ControlWidget<QLineEdit> {
 
 namespace forms {
 
-TEdit::TEdit(TComponent* owner)
-    : TWinControl(owner), widget_(qt::MakeWidget<qt::EditWidget>(*this)) {
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+  Adopt(qt::MakeWidget<qt::EditWidget>(*this));
   // textChanged covers the user's edits and setText alike.
-  QObject::connect(&widget_, &QLineEdit::textChanged, [this, link = &widget_] {
-    if (link->control) Change();
-  });
+  QObject::connect(&qt::Widget<qt::EditWidget>(*this), &QLineEdit::textChanged,
+                   [this, link = &qt::Widget<qt::EditWidget>(*this)] {
+                     if (link->control) Change();
+                   });
   SetBounds(0, 0, 121, 21);
   Color = clWindow;
 }
@@ -33,11 +34,11 @@ void TEdit::Change() {
 }
 
 std::string TEdit::GetText() const {
-  return qt::ToStd(widget_.text());
+  return qt::ToStd(qt::Widget<qt::EditWidget>(*this).text());
 }
 
 void TEdit::SetText(std::string value) {
-  widget_.setText(qt::ToQString(value));
+  qt::Widget<qt::EditWidget>(*this).setText(qt::ToQString(value));
 }
 
 }  // namespace forms

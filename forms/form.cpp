@@ -17,7 +17,7 @@ namespace forms {
 namespace {
 
 // The form's window, and the accessible interfaces of the controls it paints; before the form.
-qt::FormWidget& MakeWindow(TForm& form) {
+std::unique_ptr<qt::ControlPeer> MakeWindow(TForm& form) {
   qt::InstallAccessibility();
   return qt::MakeWidget<qt::FormWidget>(form);
 }
@@ -48,9 +48,10 @@ void Resize(QWidget& window, long long width, long long height) {
 
 }  // namespace
 
-TForm::TForm() : TWinControl(nullptr), window_(MakeWindow(*this)) {
-  window_.setAutoFillBackground(true);
-  window_.setAttribute(Qt::WA_DeleteOnClose, false);
+TForm::TForm() : TWinControl(nullptr) {
+  Adopt(MakeWindow(*this));
+  qt::Widget<qt::FormWidget>(*this).setAutoFillBackground(true);
+  qt::Widget<qt::FormWidget>(*this).setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 TForm::~TForm() {
@@ -58,7 +59,7 @@ TForm::~TForm() {
   BeginFree();
   DestroyComponents();
   // The program has no main window any more.
-  if (window_.endsProgram) QCoreApplication::quit();
+  if (qt::Widget<qt::FormWidget>(*this).endsProgram) QCoreApplication::quit();
 }
 
 void TForm::DoCreate() {
@@ -66,21 +67,21 @@ void TForm::DoCreate() {
 }
 
 void TForm::Close() {
-  window_.close();
+  qt::Widget<qt::FormWidget>(*this).close();
 }
 
 std::string TForm::GetCaption() const {
-  return qt::ToStd(window_.windowTitle());
+  return qt::ToStd(qt::Widget<qt::FormWidget>(*this).windowTitle());
 }
 void TForm::SetCaption(std::string value) {
-  window_.setWindowTitle(qt::ToQString(value));
+  qt::Widget<qt::FormWidget>(*this).setWindowTitle(qt::ToQString(value));
 }
 
 bool TForm::GetVisible() const {
-  return window_.isVisible();
+  return qt::Widget<qt::FormWidget>(*this).isVisible();
 }
 void TForm::SetVisible(bool value) {
-  QWidget* w = &window_;
+  QWidget* w = &qt::Widget<qt::FormWidget>(*this);
   // A window that opens past the edge of a small screen is moved onto it, keeping its size.
   if (value && !w->isVisible()) w->move(OnScreen(QRect(Left, Top, Width, Height)));
   w->setVisible(value);
@@ -90,41 +91,41 @@ void TForm::SetVisible(bool value) {
 }
 
 int TForm::GetLeft() const {
-  return window_.x();
+  return qt::Widget<qt::FormWidget>(*this).x();
 }
 void TForm::SetLeft(int value) {
-  window_.move(qt::Coordinate(value), Top);
+  qt::Widget<qt::FormWidget>(*this).move(qt::Coordinate(value), Top);
 }
 int TForm::GetTop() const {
-  return window_.y();
+  return qt::Widget<qt::FormWidget>(*this).y();
 }
 void TForm::SetTop(int value) {
-  window_.move(Left, qt::Coordinate(value));
+  qt::Widget<qt::FormWidget>(*this).move(Left, qt::Coordinate(value));
 }
 int TForm::GetWidth() const {
   return ClientWidth + FrameLeft + FrameRight;
 }
 void TForm::SetWidth(int value) {
-  Resize(window_, value, Height);
+  Resize(qt::Widget<qt::FormWidget>(*this), value, Height);
 }
 int TForm::GetHeight() const {
   return ClientHeight + FrameTop + FrameBottom;
 }
 void TForm::SetHeight(int value) {
-  Resize(window_, Width, value);
+  Resize(qt::Widget<qt::FormWidget>(*this), Width, value);
 }
 
 int TForm::GetClientWidth() const {
-  return window_.width();
+  return qt::Widget<qt::FormWidget>(*this).width();
 }
 void TForm::SetClientWidth(int value) {
-  Resize(window_, value + (long long)FrameLeft + FrameRight, Height);
+  Resize(qt::Widget<qt::FormWidget>(*this), value + (long long)FrameLeft + FrameRight, Height);
 }
 int TForm::GetClientHeight() const {
-  return window_.height();
+  return qt::Widget<qt::FormWidget>(*this).height();
 }
 void TForm::SetClientHeight(int value) {
-  Resize(window_, Width, value + (long long)FrameTop + FrameBottom);
+  Resize(qt::Widget<qt::FormWidget>(*this), Width, value + (long long)FrameTop + FrameBottom);
 }
 
 }  // namespace forms

@@ -70,20 +70,21 @@ class ImagePeer : public PaintedPeer {
 
 namespace forms {
 
-TImage::TImage(TComponent* owner) : TControl(owner), peer_(qt::MakePeer<qt::ImagePeer>(*this)) {
+TImage::TImage(TComponent* owner) : TControl(owner) {
+  Adopt(qt::MakePeer<qt::ImagePeer>(*this));
   SetBounds(0, 0, 105, 105);
 }
 
 TBitmap* TImage::GetPicture() const {
-  return peer_.picture.get();
+  return qt::Peer<qt::ImagePeer>(*this).picture.get();
 }
 
 void TImage::SetPicture(TBitmap* value) {
-  peer_.Show(value);
+  qt::Peer<qt::ImagePeer>(*this).Show(value);
 }
 
 TCanvas* TImage::GetCanvas() const {
-  return peer_.Drawn().Canvas.get();
+  return qt::Peer<qt::ImagePeer>(*this).Drawn().Canvas.get();
 }
 
 }  // namespace forms

@@ -72,7 +72,7 @@ void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& opti
   if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
 
   const Weak<TListBox> alive(&list);
-  const qt::Router::Paint paint(qt::ControlPeer::Of(list).WindowRouter());
+  const qt::Router::Paint paint(list.Part().WindowRouter());
   painter.save();
   // Drawing stays within the row, as on the platform, and costs no more than the row.
   painter.setClipRect(option.rect, Qt::IntersectClip);
@@ -134,23 +134,23 @@ void CheckIndex(const QListWidget& widget, int index) {
 }  // namespace
 
 int TStrings::GetCount() const {
-  return list_.widget_.count();
+  return qt::Widget<qt::ListWidget>(list_).count();
 }
 
 std::string TStrings::Strings(int index) const {
-  const ListWidget& widget = list_.widget_;
+  const ListWidget& widget = qt::Widget<qt::ListWidget>(list_);
   CheckIndex(widget, index);
   return qt::ToStd(widget.item(index)->text());
 }
 
 TObject* TStrings::Objects(int index) const {
-  const ListWidget& widget = list_.widget_;
+  const ListWidget& widget = qt::Widget<qt::ListWidget>(list_);
   CheckIndex(widget, index);
   return static_cast<TObject*>(widget.item(index)->data(ObjectRole).value<void*>());
 }
 
 int TStrings::AddObject(const std::string& s, TObject* object) {
-  ListWidget& widget = list_.widget_;
+  ListWidget& widget = qt::Widget<qt::ListWidget>(list_);
   const QSignalBlocker programsChange(widget);
   auto* item = new QListWidgetItem(qt::ToQString(s));
   item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
@@ -160,7 +160,7 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
 }
 
 void TStrings::Delete(int index) {
-  ListWidget& widget = list_.widget_;
+  ListWidget& widget = qt::Widget<qt::ListWidget>(list_);
   CheckIndex(widget, index);
   const QSignalBlocker programsChange(widget);
   delete widget.takeItem(index);
@@ -169,9 +169,9 @@ void TStrings::Delete(int index) {
 TListBox::TListBox(TComponent* owner)
     : TWinControl(owner),
       Items(std::make_unique<TStrings>(*this)),
-      Canvas(std::make_unique<TCanvas>()),
-      widget_(qt::MakeWidget<ListWidget>(*this, *this)) {
-  ListWidget& widget = widget_;
+      Canvas(std::make_unique<TCanvas>()) {
+  Adopt(qt::MakeWidget<ListWidget>(*this, *this));
+  ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
   widget.setItemDelegate(new RowDelegate(&widget));
   widget.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   widget.setSelectionMode(QAbstractItemView::SingleSelection);
@@ -191,14 +191,14 @@ TListBox::~TListBox() = default;
 
 void TListBox::SetColor(TColor value) {
   TControl::SetColor(value);
-  QPalette palette = widget_.palette();
+  QPalette palette = qt::Widget<qt::ListWidget>(*this).palette();
   palette.setColor(QPalette::Base, qt::ToQColor(value));
-  widget_.setPalette(palette);
+  qt::Widget<qt::ListWidget>(*this).setPalette(palette);
 }
 
 void TListBox::SetItemHeight(int value) {
   itemHeight_ = std::max(1, value);
-  widget_.doItemsLayout();
+  qt::Widget<qt::ListWidget>(*this).doItemsLayout();
 }
 
 void TListBox::SetSorted(bool value) {
@@ -206,7 +206,7 @@ void TListBox::SetSorted(bool value) {
   sorted_ = value;
   if (!sorted_) return;
   // Items already there take their places as if added anew.
-  ListWidget& widget = widget_;
+  ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
   const QSignalBlocker programsChange(widget);
   QList<std::pair<QListWidgetItem*, bool>> items;
   while (widget.count() > 0) {
@@ -220,29 +220,29 @@ void TListBox::SetSorted(bool value) {
 }
 
 bool TListBox::GetMultiSelect() const {
-  return widget_.selectionMode() == QAbstractItemView::ExtendedSelection;
+  return qt::Widget<qt::ListWidget>(*this).selectionMode() == QAbstractItemView::ExtendedSelection;
 }
 
 void TListBox::SetMultiSelect(bool value) {
-  const QSignalBlocker programsChange(widget_);
-  widget_.setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                                 : QAbstractItemView::SingleSelection);
+  const QSignalBlocker programsChange(qt::Widget<qt::ListWidget>(*this));
+  qt::Widget<qt::ListWidget>(*this).setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                                           : QAbstractItemView::SingleSelection);
 }
 
 void TListBox::SetStyle(TListBoxStyle value) {
   style_ = value;
-  widget_.viewport()->update();
+  qt::Widget<qt::ListWidget>(*this).viewport()->update();
 }
 
 int TListBox::GetItemIndex() const {
-  const ListWidget& widget = widget_;
+  const ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
   if (MultiSelect) return widget.currentRow();
   const auto selected = widget.selectedItems();
   return selected.isEmpty() ? -1 : widget.row(selected.front());
 }
 
 void TListBox::SetItemIndex(int value) {
-  ListWidget& widget = widget_;
+  ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
   const QSignalBlocker programsChange(widget);
   if (value < 0 || value >= widget.count()) {
     if (!MultiSelect) widget.clearSelection();
@@ -254,11 +254,11 @@ void TListBox::SetItemIndex(int value) {
 }
 
 int TListBox::GetSelCount() const {
-  return int(widget_.selectedItems().size());
+  return int(qt::Widget<qt::ListWidget>(*this).selectedItems().size());
 }
 
 bool TListBox::Selected(int index) const {
-  const ListWidget& widget = widget_;
+  const ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
   CheckIndex(widget, index);
   return widget.item(index)->isSelected();
 }

@@ -32,25 +32,25 @@ class PanelWidget : public ControlWidget<QFrame> {
 
 namespace forms {
 
-TPanel::TPanel(TComponent* owner)
-    : TWinControl(owner), widget_(qt::MakeWidget<qt::PanelWidget>(*this)) {
-  widget_.setFrameStyle(QFrame::Panel | QFrame::Raised);
-  widget_.setLineWidth(1);
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+  Adopt(qt::MakeWidget<qt::PanelWidget>(*this));
+  qt::Widget<qt::PanelWidget>(*this).setFrameStyle(QFrame::Panel | QFrame::Raised);
+  qt::Widget<qt::PanelWidget>(*this).setLineWidth(1);
   // Opaque: a panel hides the lightweight controls beneath it.
-  widget_.setAutoFillBackground(true);
-  widget_.setFocusPolicy(Qt::NoFocus);
+  qt::Widget<qt::PanelWidget>(*this).setAutoFillBackground(true);
+  qt::Widget<qt::PanelWidget>(*this).setFocusPolicy(Qt::NoFocus);
   SetBounds(0, 0, 185, 41);
 }
 
 std::string TPanel::GetCaption() const {
-  return qt::ToStd(widget_.caption);
+  return qt::ToStd(qt::Widget<qt::PanelWidget>(*this).caption);
 }
 
 void TPanel::SetCaption(std::string value) {
-  widget_.caption = qt::ToQString(value);
+  qt::Widget<qt::PanelWidget>(*this).caption = qt::ToQString(value);
   // The caption is painted, not a Qt text, so it must be handed to screen readers by name.
-  widget_.setAccessibleName(widget_.caption);
-  widget_.update();
+  qt::Widget<qt::PanelWidget>(*this).setAccessibleName(qt::Widget<qt::PanelWidget>(*this).caption);
+  qt::Widget<qt::PanelWidget>(*this).update();
 }
 
 }  // namespace forms

@@ -42,7 +42,7 @@ class ShapePeer : public qt::PaintedPeer {
 
 TShape::TShape(TComponent* owner)
     : TControl(owner), Pen(std::make_unique<TPen>()), Brush(std::make_unique<TBrush>()) {
-  qt::MakePeer<ShapePeer>(*this);
+  Adopt(qt::MakePeer<ShapePeer>(*this));
   SetBounds(0, 0, 65, 65);
   Pen->OnChange = [this] { Invalidate(); };
   Brush->OnChange = [this] { Invalidate(); };

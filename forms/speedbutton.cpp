@@ -113,33 +113,32 @@ class SpeedButtonPeer : public PaintedPeer {
 
 namespace forms {
 
-TSpeedButton::TSpeedButton(TComponent* owner)
-    : TControl(owner), peer_(qt::MakePeer<qt::SpeedButtonPeer>(*this)) {
+TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner) {
+  Adopt(qt::MakePeer<qt::SpeedButtonPeer>(*this));
   SetBounds(0, 0, 23, 22);
 }
 
 void TSpeedButton::SetGroupIndex(int value) {
   groupIndex_ = value;
-  peer_.checkable = value > 0;
+  qt::Peer<qt::SpeedButtonPeer>(*this).checkable = value > 0;
 }
 
 bool TSpeedButton::GetDown() const {
-  return peer_.down;
+  return qt::Peer<qt::SpeedButtonPeer>(*this).down;
 }
 
 void TSpeedButton::SetDown(bool value) {
-  if (groupIndex_ <= 0 || peer_.down == value) return;
-  peer_.down = value;
+  if (groupIndex_ <= 0 || qt::Peer<qt::SpeedButtonPeer>(*this).down == value) return;
+  qt::Peer<qt::SpeedButtonPeer>(*this).down = value;
   Invalidate();
   if (!value || !Parent) return;
   for (int i = 0; i < Parent->ControlCount(); ++i)
-    if (TControl* other = Parent->Controls(i); other != this)
-      qt::ControlPeer::Of(*other).GroupDown(groupIndex_);
+    if (TControl* other = Parent->Controls(i); other != this) other->Part().GroupDown(groupIndex_);
 }
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) {
-    qt::SpeedButtonPeer& peer = peer_;
+    qt::SpeedButtonPeer& peer = qt::Peer<qt::SpeedButtonPeer>(*this);
     peer.held = peer.over = true;
     Invalidate();
   }
@@ -147,7 +146,7 @@ void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 }
 
 void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
-  qt::SpeedButtonPeer& peer = peer_;
+  qt::SpeedButtonPeer& peer = qt::Peer<qt::SpeedButtonPeer>(*this);
   const bool over = x >= 0 && y >= 0 && x < Width && y < Height;
   if (peer.held && over != peer.over) {
     peer.over = over;
@@ -157,7 +156,7 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  qt::SpeedButtonPeer& peer = peer_;
+  qt::SpeedButtonPeer& peer = qt::Peer<qt::SpeedButtonPeer>(*this);
   const bool clicked = button == mbLeft && peer.held && peer.over;
   if (button == mbLeft) {
     peer.held = peer.over = false;
@@ -175,19 +174,19 @@ void TSpeedButton::Click() {
 }
 
 TBitmap* TSpeedButton::GetGlyph() const {
-  return peer_.glyph.get();
+  return qt::Peer<qt::SpeedButtonPeer>(*this).glyph.get();
 }
 
 void TSpeedButton::SetGlyph(TBitmap* value) {
-  peer_.Show(value);
+  qt::Peer<qt::SpeedButtonPeer>(*this).Show(value);
 }
 
 std::string TSpeedButton::GetHint() const {
-  return qt::ToStd(peer_.hint);
+  return qt::ToStd(qt::Peer<qt::SpeedButtonPeer>(*this).hint);
 }
 
 void TSpeedButton::SetHint(std::string value) {
-  peer_.hint = qt::ToQString(value);
+  qt::Peer<qt::SpeedButtonPeer>(*this).hint = qt::ToQString(value);
 }
 
 }  // namespace forms

@@ -7,10 +7,6 @@
 
 namespace forms {
 
-namespace qt {
-class SpeedButtonPeer;
-}
-
 // A lightweight tool button, which never takes the focus; a click is a left press and release
 // over it. Buttons of the same parent with the same
 // GroupIndex (above 0) form a radio group: exactly one is down, and clicking the one already
@@ -45,8 +41,6 @@ class TSpeedButton : public TControl {
   void SetGlyph(TBitmap* value);
   std::string GetHint() const;
   void SetHint(std::string value);
-
-  qt::SpeedButtonPeer& peer_;
   int groupIndex_ = 0;
 };
 

@@ -25,7 +25,7 @@ namespace forms::qt {
 namespace {
 
 const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
-  return ControlPeer::Of(*parent).Painted()->All();
+  return parent->Part().Painted()->All();
 }
 
 // An interface with nothing inside it: a painted control, a row of a list.
@@ -141,8 +141,8 @@ class ContainerAccessible : public QAccessibleWidget {
 QAccessibleInterface* LabelOf(const QWidget* widget) {
   const auto* link = dynamic_cast<const WidgetLink*>(widget);
   TWinControl* control = link ? link->control.get() : nullptr;
-  TControl* label = control ? ControlPeer::Of(*control).label.get() : nullptr;
-  return label ? ControlPeer::Of(*label).Accessible() : nullptr;
+  TControl* label = control ? control->Part().label.get() : nullptr;
+  return label ? label->Part().Accessible() : nullptr;
 }
 
 // Qt's own interfaces of these widgets take a name and a labelled-by relation only from a

@@ -17,8 +17,6 @@ class FormWidget : public ControlWidget<QWidget> {
  public:
   FormWidget();
 
-  static FormWidget& Of(const TForm& form) { return form.window_; }
-
   Router router;
   // Set on the main form, whose closing ends the event loop.
   bool endsProgram = false;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "forms/qt/peer.h"
@@ -73,10 +74,16 @@ class PaintedPeer : public ControlPeer {
   QAccessible::Id accessible_ = 0;
 };
 
-// Gives a lightweight control its painted peer T.
+// A lightweight control's painted peer T, for the control to adopt.
 template <class T, class C>
-T& MakePeer(C& control) {
-  return *new T(control);
+std::unique_ptr<ControlPeer> MakePeer(C& control) {
+  return std::make_unique<T>(control);
+}
+
+// The painted peer T of a lightweight control.
+template <class T>
+T& Peer(const TControl& control) {
+  return static_cast<T&>(control.Part());
 }
 
 }  // namespace forms::qt

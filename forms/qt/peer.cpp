@@ -1,12 +1,12 @@
 #include "forms/qt/peer.h"
 
-namespace forms::qt {
+namespace forms {
 
-Router* ControlPeer::WindowRouter() const {
+qt::Router* qt::ControlPeer::WindowRouter() const {
   const TControl* top = &control;
   while (TWinControl* parent = top->Parent)
     top = parent;
-  return Of(*top).OwnRouter();
+  return top->Part().OwnRouter();
 }
 
-}  // namespace forms::qt
+}  // namespace forms

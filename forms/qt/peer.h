@@ -14,17 +14,18 @@
 #include "forms/control.h"
 #include "forms/qt/router.h"
 
-namespace forms::qt {
+namespace forms {
 
+namespace qt {
 class PaintedIndex;
+}  // namespace qt
 
-class ControlPeer {
+template <>
+class detail::Part<TControl> {
  public:
-  virtual ~ControlPeer() = default;
-  ControlPeer(const ControlPeer&) = delete;
-  ControlPeer& operator=(const ControlPeer&) = delete;
-
-  static ControlPeer& Of(const TControl& control) { return *control.peer_; }
+  virtual ~Part() = default;
+  Part(const Part&) = delete;
+  Part& operator=(const Part&) = delete;
 
   // Where the control lies in its parent's client area.
   virtual QRect Bounds() = 0;
@@ -52,7 +53,7 @@ class ControlPeer {
   // What a screen reader is told about the control.
   virtual QAccessibleInterface* Accessible() = 0;
   // The lightweight controls of which this is the parent; only a windowed control has them.
-  virtual PaintedIndex* Painted() { return nullptr; }
+  virtual qt::PaintedIndex* Painted() { return nullptr; }
   // The pointer came onto the control, or left it, with no button down.
   virtual void Hover(bool) {}
   // Another control of the same parent went down in the radio group.
@@ -65,19 +66,23 @@ class ControlPeer {
   virtual bool ClicksItself() const { return false; }
 
   // The router of the window the control is in; none for a control outside every form.
-  Router* WindowRouter() const;
+  qt::Router* WindowRouter() const;
 
   TControl& control;
   // The label whose FocusControl this is, which names it to a screen reader.
   Weak<TControl> label;
 
  protected:
-  // The control owns its peer from here on.
-  explicit ControlPeer(TControl& owner) : control(owner) { owner.peer_.reset(this); }
+  // The control owns its peer once it adopts it.
+  explicit Part(TControl& owner) : control(owner) {}
 
  private:
   // The router of the window whose top this control is.
-  virtual Router* OwnRouter() const { return nullptr; }
+  virtual qt::Router* OwnRouter() const { return nullptr; }
 };
 
-}  // namespace forms::qt
+namespace qt {
+using ControlPeer = detail::Part<TControl>;
+}  // namespace qt
+
+}  // namespace forms

@@ -29,11 +29,11 @@ namespace forms::qt::seam {
 
 // The control's own widget; none for a lightweight control, which its parent paints.
 inline QWidget* Widget(const TControl& control) {
-  return ControlPeer::Of(control).OwnWidget();
+  return control.Part().OwnWidget();
 }
 
 inline QFont Font(const TControl& control) {
-  return ControlPeer::Of(control).Font();
+  return control.Part().Font();
 }
 
 inline QTimer& Timer(const TTimer& timer) {
@@ -46,12 +46,12 @@ inline const QImage& Pixels(const TBitmap& bitmap) {
 }
 
 inline QAccessibleInterface* Accessible(const TControl& control) {
-  return ControlPeer::Of(control).Accessible();
+  return control.Part().Accessible();
 }
 
 // Makes the form's closing end the event loop, as the application does for its main form.
 inline void SetEndsProgram(const TForm& form, bool ends) {
-  FormWidget::Of(form).endsProgram = ends;
+  qt::Widget<FormWidget>(form).endsProgram = ends;
 }
 
 // Logs the events delivered from now on, as --events=NAMES does (--events alone for no names),

@@ -25,7 +25,7 @@ void WindowedPeer::SetVisible(bool visible) {
 
 void WindowedPeer::ParentChanged(TWinControl*) {
   TWinControl* parent = control.Parent;
-  widget->setParent(parent ? Of(*parent).Host() : nullptr);
+  widget->setParent(parent ? parent->Part().Host() : nullptr);
   widget->setVisible(parent && control.Visible);
 }
 

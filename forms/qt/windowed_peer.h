@@ -110,7 +110,7 @@ class ControlWidget : public Base, public WidgetLink {
   void focusInEvent(QFocusEvent* e) override {
     if (!Survives([&] { Base::focusInEvent(e); })) return;
     if (TWinControl* c = control.get())
-      if (Router* router = ControlPeer::Of(*c).WindowRouter()) router->FocusIn(*c);
+      if (Router* router = c->Part().WindowRouter()) router->FocusIn(*c);
   }
   void focusOutEvent(QFocusEvent* e) override {
     if (!Survives([&] { Base::focusOutEvent(e); })) return;
@@ -119,7 +119,7 @@ class ControlWidget : public Base, public WidgetLink {
   void leaveEvent(QEvent* e) override {
     if (!Survives([&] { Base::leaveEvent(e); })) return;
     if (TWinControl* c = control.get())
-      if (Router* router = ControlPeer::Of(*c).WindowRouter()) router->Leave(*c);
+      if (Router* router = c->Part().WindowRouter()) router->Leave(*c);
   }
   void resizeEvent(QResizeEvent* e) override {
     if (!Survives([&] { Base::resizeEvent(e); })) return;
@@ -127,13 +127,18 @@ class ControlWidget : public Base, public WidgetLink {
   }
 };
 
-// Gives a windowed control its peer, with a new widget T (a ControlWidget), which it returns.
+// A windowed control's peer, with a new widget T (a ControlWidget), for the control to adopt.
 template <class T, class... Args>
-T& MakeWidget(TWinControl& control, Args&&... args) {
+std::unique_ptr<ControlPeer> MakeWidget(TWinControl& control, Args&&... args) {
   auto* widget = new T(std::forward<Args>(args)...);
   widget->setMouseTracking(true);
-  new WindowedPeer(control, widget, *widget);
-  return *widget;
+  return std::make_unique<WindowedPeer>(control, widget, *widget);
+}
+
+// The widget T of a windowed control, which its peer holds.
+template <class T>
+T& Widget(const TControl& control) {
+  return static_cast<T&>(*control.Part().OwnWidget());
 }
 
 }  // namespace forms::qt
