@@ -11,10 +11,6 @@
 
 namespace forms {
 
-namespace qt {
-struct Delivery;
-}
-
 // A method of an object, bound to an event by Handler together with the method's name.
 template <class C, class M>
 struct Method {
@@ -43,7 +39,7 @@ class Event<void(Args...)> {
   template <class C, class K>
   requires std::is_convertible_v<C*, K*> Event(Method<C, void (K::*)(Args...)> m) : name_(m.name) {
     if constexpr (requires { static_cast<void (TObject::*)(Args...)>(m.method); }) {
-      // A method of a TObject is called straight from the delivery, with no call in between.
+      // A method of a TObject is called straight, with no call in between.
       object_ = m.self;
       method_ = static_cast<void (TObject::*)(Args...)>(m.method);
     } else {
@@ -71,8 +67,6 @@ class Event<void(Args...)> {
   }
 
  private:
-  friend struct qt::Delivery;
-
   static constexpr std::size_t Room = 3 * sizeof(void*);
 
   template <class F>

@@ -47,10 +47,7 @@ struct Delivery {
     const EventLog::Cause cause(shownIn);
     ++component.delivering_;
     try {
-      if (call.object_)
-        (call.object_->*call.method_)(std::forward<Passed>(args)...);
-      else
-        call.call_(call, std::forward<Passed>(args)...);
+      call(std::forward<Passed>(args)...);
     } catch (const std::exception& e) {
       ShowException(&e);
     } catch (...) {
