@@ -19,7 +19,10 @@ class ButtonWidget : public ControlWidget<QPushButton> {
     if (!enter || (e->modifiers() & ~Qt::KeypadModifier)) return ControlWidget::keyPressEvent(e);
     e->accept();
     // The key goes to OnKeyDown first, which may take it or free the button.
-    if (control && !TakeKey(*control.get(), e) && control) click();
+    TWinControl* button = control.get();
+    if (!button) return;
+    bool taken = false;
+    if (Survives(*button, [&] { taken = TakeKey(*button, e); }) && !taken) click();
   }
 };
 
@@ -29,12 +32,12 @@ namespace forms {
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
   Adopt(qt::MakeWidget<qt::ButtonWidget>(*this));
-  qt::Widget<qt::ButtonWidget>(*this).setAutoDefault(false);
+  auto& widget = qt::Widget<qt::ButtonWidget>(*this);
+  widget.setAutoDefault(false);
   // Through the widget's link: the button may be gone by the time its widget clicks.
-  QObject::connect(&qt::Widget<qt::ButtonWidget>(*this), &QPushButton::clicked,
-                   [this, link = &qt::Widget<qt::ButtonWidget>(*this)] {
-                     if (link->control) Click();
-                   });
+  QObject::connect(&widget, &QPushButton::clicked, [this, link = &widget] {
+    if (link->control) Click();
+  });
   SetBounds(0, 0, 75, 25);
 }
 

@@ -162,10 +162,9 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     peer.held = peer.over = false;
     Invalidate();
   }
-  const Weak<TSpeedButton> alive(this);
-  TControl::MouseUp(button, shift, x, y);
   // A release away from the button takes the press back; a handler may have freed it.
-  if (clicked && alive) Click();
+  const bool there = qt::Survives(*this, [&] { TControl::MouseUp(button, shift, x, y); });
+  if (clicked && there) Click();
 }
 
 void TSpeedButton::Click() {

@@ -5,6 +5,9 @@
 // writes its line, whatever the handler throws is caught for the error box, and the component's
 // lifetime is checked: one that has begun to be freed gets no event.
 
+#include <QObject>
+#include <QPointer>
+
 #include <exception>
 
 #include "forms/component.h"
@@ -13,6 +16,22 @@
 #include "forms/qt/event_log_arguments.h"
 
 namespace forms::qt {
+
+// Runs a call that may reach a handler, which may free any component and run a nested event
+// loop that deletes any widget: true when the component, or the Qt object, is still there to go
+// on with. Whatever goes on after such a call asks this, the delivery itself included.
+template <class Call>
+bool Survives(const TComponent& component, Call&& call) {
+  const Weak<const TComponent> alive(&component);
+  call();
+  return bool(alive);
+}
+template <class Call>
+bool Survives(const QObject& object, Call&& call) {
+  const QPointer<const QObject> alive(&object);
+  call();
+  return bool(alive);
+}
 
 // Shows the error box for an exception that escaped a handler; the program goes on. Asked for
 // while a window paints, the box opens once the painting is over.
@@ -43,17 +62,18 @@ struct Delivery {
     }
     // A copy runs, since the handler may free the component, and the event with it.
     const E call = event;
-    const Weak<TComponent> alive(&component);
     const EventLog::Cause cause(shownIn);
     ++component.delivering_;
-    try {
-      call(std::forward<Passed>(args)...);
-    } catch (const std::exception& e) {
-      ShowException(&e);
-    } catch (...) {
-      ShowException(nullptr);
-    }
-    if (alive) --component.delivering_;
+    const bool there = Survives(component, [&] {
+      try {
+        call(std::forward<Passed>(args)...);
+      } catch (const std::exception& e) {
+        ShowException(&e);
+      } catch (...) {
+        ShowException(nullptr);
+      }
+    });
+    if (there) --component.delivering_;
     return true;
   }
 

@@ -91,9 +91,7 @@ void Router::Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e) {
         r.clicking_ = nullptr;
         // The click comes before the release, as on the platform.
         if (clicks) {
-          const Weak<TControl> alive(target);
-          target->Click();
-          if (!alive) return;
+          if (!Survives(*target, [&] { target->Click(); })) return;
         }
       }
       target->MouseUp(button, shift, pos.x(), pos.y());

@@ -5,12 +5,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 #include <utility>
 
+#include "forms/qt/delivery.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/router.h"
 
@@ -77,29 +77,22 @@ class ControlWidget : public Base, public WidgetLink {
   void Repaint() override { this->update(); }
 
  protected:
-  // Runs Qt's own handling, which may run a nested event loop (a box that a handler opens) in
-  // which this widget is deleted; true while the widget is still there to go on with.
-  template <class Call>
-  bool Survives(Call base) {
-    const QPointer<QWidget> self(this);
-    base();
-    return bool(self);
-  }
-
+  // Qt's own handling may run a nested event loop (a box that a handler opens) in which this
+  // widget is deleted: each handler goes on only while it Survives.
   void mousePressEvent(QMouseEvent* e) override {
-    if (!Survives([&] { Base::mousePressEvent(e); })) return;
+    if (!Survives(*this, [&] { Base::mousePressEvent(e); })) return;
     // Qt's default double-click handling comes back here; that press is routed below.
     if (e->type() != QEvent::MouseButtonDblClick) Router::Mouse(*this, *this, e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (Survives([&] { Base::mouseReleaseEvent(e); })) Router::Mouse(*this, *this, e);
+    if (Survives(*this, [&] { Base::mouseReleaseEvent(e); })) Router::Mouse(*this, *this, e);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
-    if (Survives([&] { Base::mouseMoveEvent(e); })) Router::Mouse(*this, *this, e);
+    if (Survives(*this, [&] { Base::mouseMoveEvent(e); })) Router::Mouse(*this, *this, e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     // A second press in quick succession is still a press.
-    if (Survives([&] { Base::mouseDoubleClickEvent(e); })) Router::Mouse(*this, *this, e);
+    if (Survives(*this, [&] { Base::mouseDoubleClickEvent(e); })) Router::Mouse(*this, *this, e);
   }
   void keyPressEvent(QKeyEvent* e) override {
     // A handler that sets the key to 0 keeps it from the control's own handling.
@@ -108,21 +101,21 @@ class ControlWidget : public Base, public WidgetLink {
     e->accept();
   }
   void focusInEvent(QFocusEvent* e) override {
-    if (!Survives([&] { Base::focusInEvent(e); })) return;
+    if (!Survives(*this, [&] { Base::focusInEvent(e); })) return;
     if (TWinControl* c = control.get())
       if (Router* router = c->Part().WindowRouter()) router->FocusIn(*c);
   }
   void focusOutEvent(QFocusEvent* e) override {
-    if (!Survives([&] { Base::focusOutEvent(e); })) return;
+    if (!Survives(*this, [&] { Base::focusOutEvent(e); })) return;
     if (TWinControl* c = control.get()) Router::FocusOut(*c, e);
   }
   void leaveEvent(QEvent* e) override {
-    if (!Survives([&] { Base::leaveEvent(e); })) return;
+    if (!Survives(*this, [&] { Base::leaveEvent(e); })) return;
     if (TWinControl* c = control.get())
       if (Router* router = c->Part().WindowRouter()) router->Leave(*c);
   }
   void resizeEvent(QResizeEvent* e) override {
-    if (!Survives([&] { Base::resizeEvent(e); })) return;
+    if (!Survives(*this, [&] { Base::resizeEvent(e); })) return;
     if (TWinControl* c = control.get()) c->AlignControls();
   }
 };
