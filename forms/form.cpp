@@ -16,7 +16,13 @@ namespace forms {
 
 namespace {
 
-// The form's window, and the accessible interfaces of the controls it paints; before the form.
+// The form's window, which its peer holds.
+qt::FormWidget& Window(const TForm& form) {
+  return qt::Widget<qt::FormWidget>(form);
+}
+
+// The form's peer with its window, and the accessible interfaces of the controls it paints;
+// before the form.
 std::unique_ptr<qt::ControlPeer> MakeWindow(TForm& form) {
   qt::InstallAccessibility();
   return qt::MakeWidget<qt::FormWidget>(form);
@@ -50,8 +56,8 @@ void Resize(QWidget& window, long long width, long long height) {
 
 TForm::TForm() : TWinControl(nullptr) {
   Adopt(MakeWindow(*this));
-  qt::Widget<qt::FormWidget>(*this).setAutoFillBackground(true);
-  qt::Widget<qt::FormWidget>(*this).setAttribute(Qt::WA_DeleteOnClose, false);
+  Window(*this).setAutoFillBackground(true);
+  Window(*this).setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 TForm::~TForm() {
@@ -59,7 +65,7 @@ TForm::~TForm() {
   BeginFree();
   DestroyComponents();
   // The program has no main window any more.
-  if (qt::Widget<qt::FormWidget>(*this).endsProgram) QCoreApplication::quit();
+  if (Window(*this).endsProgram) QCoreApplication::quit();
 }
 
 void TForm::DoCreate() {
@@ -67,21 +73,21 @@ void TForm::DoCreate() {
 }
 
 void TForm::Close() {
-  qt::Widget<qt::FormWidget>(*this).close();
+  Window(*this).close();
 }
 
 std::string TForm::GetCaption() const {
-  return qt::ToStd(qt::Widget<qt::FormWidget>(*this).windowTitle());
+  return qt::ToStd(Window(*this).windowTitle());
 }
 void TForm::SetCaption(std::string value) {
-  qt::Widget<qt::FormWidget>(*this).setWindowTitle(qt::ToQString(value));
+  Window(*this).setWindowTitle(qt::ToQString(value));
 }
 
 bool TForm::GetVisible() const {
-  return qt::Widget<qt::FormWidget>(*this).isVisible();
+  return Window(*this).isVisible();
 }
 void TForm::SetVisible(bool value) {
-  QWidget* w = &qt::Widget<qt::FormWidget>(*this);
+  QWidget* w = &Window(*this);
   // A window that opens past the edge of a small screen is moved onto it, keeping its size.
   if (value && !w->isVisible()) w->move(OnScreen(QRect(Left, Top, Width, Height)));
   w->setVisible(value);
@@ -91,41 +97,41 @@ void TForm::SetVisible(bool value) {
 }
 
 int TForm::GetLeft() const {
-  return qt::Widget<qt::FormWidget>(*this).x();
+  return Window(*this).x();
 }
 void TForm::SetLeft(int value) {
-  qt::Widget<qt::FormWidget>(*this).move(qt::Coordinate(value), Top);
+  Window(*this).move(qt::Coordinate(value), Top);
 }
 int TForm::GetTop() const {
-  return qt::Widget<qt::FormWidget>(*this).y();
+  return Window(*this).y();
 }
 void TForm::SetTop(int value) {
-  qt::Widget<qt::FormWidget>(*this).move(Left, qt::Coordinate(value));
+  Window(*this).move(Left, qt::Coordinate(value));
 }
 int TForm::GetWidth() const {
   return ClientWidth + FrameLeft + FrameRight;
 }
 void TForm::SetWidth(int value) {
-  Resize(qt::Widget<qt::FormWidget>(*this), value, Height);
+  Resize(Window(*this), value, Height);
 }
 int TForm::GetHeight() const {
   return ClientHeight + FrameTop + FrameBottom;
 }
 void TForm::SetHeight(int value) {
-  Resize(qt::Widget<qt::FormWidget>(*this), Width, value);
+  Resize(Window(*this), Width, value);
 }
 
 int TForm::GetClientWidth() const {
-  return qt::Widget<qt::FormWidget>(*this).width();
+  return Window(*this).width();
 }
 void TForm::SetClientWidth(int value) {
-  Resize(qt::Widget<qt::FormWidget>(*this), value + (long long)FrameLeft + FrameRight, Height);
+  Resize(Window(*this), value + (long long)FrameLeft + FrameRight, Height);
 }
 int TForm::GetClientHeight() const {
-  return qt::Widget<qt::FormWidget>(*this).height();
+  return Window(*this).height();
 }
 void TForm::SetClientHeight(int value) {
-  Resize(qt::Widget<qt::FormWidget>(*this), Width, value + (long long)FrameTop + FrameBottom);
+  Resize(Window(*this), Width, value + (long long)FrameTop + FrameBottom);
 }
 
 }  // namespace forms

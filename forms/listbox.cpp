@@ -36,6 +36,11 @@ using qt::ListWidget;
 
 namespace {
 
+// The list's widget, which its peer holds.
+ListWidget& Widget(const TListBox& list) {
+  return qt::Widget<ListWidget>(list);
+}
+
 constexpr int ObjectRole = Qt::UserRole;
 
 // The classic dotted focus frame: every other pixel round the row's edge inverted, so that it
@@ -133,23 +138,23 @@ void CheckIndex(const QListWidget& widget, int index) {
 }  // namespace
 
 int TStrings::GetCount() const {
-  return qt::Widget<qt::ListWidget>(list_).count();
+  return Widget(list_).count();
 }
 
 std::string TStrings::Strings(int index) const {
-  const ListWidget& widget = qt::Widget<qt::ListWidget>(list_);
+  const ListWidget& widget = Widget(list_);
   CheckIndex(widget, index);
   return qt::ToStd(widget.item(index)->text());
 }
 
 TObject* TStrings::Objects(int index) const {
-  const ListWidget& widget = qt::Widget<qt::ListWidget>(list_);
+  const ListWidget& widget = Widget(list_);
   CheckIndex(widget, index);
   return static_cast<TObject*>(widget.item(index)->data(ObjectRole).value<void*>());
 }
 
 int TStrings::AddObject(const std::string& s, TObject* object) {
-  ListWidget& widget = qt::Widget<qt::ListWidget>(list_);
+  ListWidget& widget = Widget(list_);
   const QSignalBlocker programsChange(widget);
   auto* item = new QListWidgetItem(qt::ToQString(s));
   item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
@@ -159,7 +164,7 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
 }
 
 void TStrings::Delete(int index) {
-  ListWidget& widget = qt::Widget<qt::ListWidget>(list_);
+  ListWidget& widget = Widget(list_);
   CheckIndex(widget, index);
   const QSignalBlocker programsChange(widget);
   delete widget.takeItem(index);
@@ -170,7 +175,7 @@ TListBox::TListBox(TComponent* owner)
       Items(std::make_unique<TStrings>(*this)),
       Canvas(std::make_unique<TCanvas>()) {
   Adopt(qt::MakeWidget<ListWidget>(*this, *this));
-  ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
+  ListWidget& widget = Widget(*this);
   widget.setItemDelegate(new RowDelegate(&widget));
   widget.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   widget.setSelectionMode(QAbstractItemView::SingleSelection);
@@ -190,14 +195,14 @@ TListBox::~TListBox() = default;
 
 void TListBox::SetColor(TColor value) {
   TControl::SetColor(value);
-  QPalette palette = qt::Widget<qt::ListWidget>(*this).palette();
+  QPalette palette = Widget(*this).palette();
   palette.setColor(QPalette::Base, qt::ToQColor(value));
-  qt::Widget<qt::ListWidget>(*this).setPalette(palette);
+  Widget(*this).setPalette(palette);
 }
 
 void TListBox::SetItemHeight(int value) {
   itemHeight_ = std::max(1, value);
-  qt::Widget<qt::ListWidget>(*this).doItemsLayout();
+  Widget(*this).doItemsLayout();
 }
 
 void TListBox::SetSorted(bool value) {
@@ -205,7 +210,7 @@ void TListBox::SetSorted(bool value) {
   sorted_ = value;
   if (!sorted_) return;
   // Items already there take their places as if added anew.
-  ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
+  ListWidget& widget = Widget(*this);
   const QSignalBlocker programsChange(widget);
   QList<std::pair<QListWidgetItem*, bool>> items;
   while (widget.count() > 0) {
@@ -219,29 +224,29 @@ void TListBox::SetSorted(bool value) {
 }
 
 bool TListBox::GetMultiSelect() const {
-  return qt::Widget<qt::ListWidget>(*this).selectionMode() == QAbstractItemView::ExtendedSelection;
+  return Widget(*this).selectionMode() == QAbstractItemView::ExtendedSelection;
 }
 
 void TListBox::SetMultiSelect(bool value) {
-  const QSignalBlocker programsChange(qt::Widget<qt::ListWidget>(*this));
-  qt::Widget<qt::ListWidget>(*this).setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                                                           : QAbstractItemView::SingleSelection);
+  const QSignalBlocker programsChange(Widget(*this));
+  Widget(*this).setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                       : QAbstractItemView::SingleSelection);
 }
 
 void TListBox::SetStyle(TListBoxStyle value) {
   style_ = value;
-  qt::Widget<qt::ListWidget>(*this).viewport()->update();
+  Widget(*this).viewport()->update();
 }
 
 int TListBox::GetItemIndex() const {
-  const ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
+  const ListWidget& widget = Widget(*this);
   if (MultiSelect) return widget.currentRow();
   const auto selected = widget.selectedItems();
   return selected.isEmpty() ? -1 : widget.row(selected.front());
 }
 
 void TListBox::SetItemIndex(int value) {
-  ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
+  ListWidget& widget = Widget(*this);
   const QSignalBlocker programsChange(widget);
   if (value < 0 || value >= widget.count()) {
     if (!MultiSelect) widget.clearSelection();
@@ -253,11 +258,11 @@ void TListBox::SetItemIndex(int value) {
 }
 
 int TListBox::GetSelCount() const {
-  return int(qt::Widget<qt::ListWidget>(*this).selectedItems().size());
+  return int(Widget(*this).selectedItems().size());
 }
 
 bool TListBox::Selected(int index) const {
-  const ListWidget& widget = qt::Widget<qt::ListWidget>(*this);
+  const ListWidget& widget = Widget(*this);
   CheckIndex(widget, index);
   return widget.item(index)->isSelected();
 }

@@ -32,25 +32,34 @@ class PanelWidget : public ControlWidget<QFrame> {
 
 namespace forms {
 
+namespace {
+
+// The panel's widget, which its peer holds.
+qt::PanelWidget& Widget(const TPanel& panel) {
+  return qt::Widget<qt::PanelWidget>(panel);
+}
+
+}  // namespace
+
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
   Adopt(qt::MakeWidget<qt::PanelWidget>(*this));
-  qt::Widget<qt::PanelWidget>(*this).setFrameStyle(QFrame::Panel | QFrame::Raised);
-  qt::Widget<qt::PanelWidget>(*this).setLineWidth(1);
+  Widget(*this).setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Widget(*this).setLineWidth(1);
   // Opaque: a panel hides the lightweight controls beneath it.
-  qt::Widget<qt::PanelWidget>(*this).setAutoFillBackground(true);
-  qt::Widget<qt::PanelWidget>(*this).setFocusPolicy(Qt::NoFocus);
+  Widget(*this).setAutoFillBackground(true);
+  Widget(*this).setFocusPolicy(Qt::NoFocus);
   SetBounds(0, 0, 185, 41);
 }
 
 std::string TPanel::GetCaption() const {
-  return qt::ToStd(qt::Widget<qt::PanelWidget>(*this).caption);
+  return qt::ToStd(Widget(*this).caption);
 }
 
 void TPanel::SetCaption(std::string value) {
-  qt::Widget<qt::PanelWidget>(*this).caption = qt::ToQString(value);
+  Widget(*this).caption = qt::ToQString(value);
   // The caption is painted, not a Qt text, so it must be handed to screen readers by name.
-  qt::Widget<qt::PanelWidget>(*this).setAccessibleName(qt::Widget<qt::PanelWidget>(*this).caption);
-  qt::Widget<qt::PanelWidget>(*this).update();
+  Widget(*this).setAccessibleName(Widget(*this).caption);
+  Widget(*this).update();
 }
 
 }  // namespace forms
