@@ -60,13 +60,14 @@ void TControl::SetTop(int value) {
 // held to the picture limit.
 void TControl::SetWidth(int value) {
   Place(this, [value](QRect& r) {
-    qt::PictureLimit::Require("Control", std::max(0, value), r.height());
+    qt::PictureLimit::Require(QT_TRANSLATE_NOOP("forms", "Control"), std::max(0, value),
+                              r.height());
     r.setWidth(std::max(0, value));
   });
 }
 void TControl::SetHeight(int value) {
   Place(this, [value](QRect& r) {
-    qt::PictureLimit::Require("Control", r.width(), std::max(0, value));
+    qt::PictureLimit::Require(QT_TRANSLATE_NOOP("forms", "Control"), r.width(), std::max(0, value));
     r.setHeight(std::max(0, value));
   });
 }
