@@ -168,6 +168,8 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
   item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
   const int at = list_.sorted_ ? SortedPlace(widget, item->text()) : widget.count();
   widget.insertItem(at, item);
+  // Items that come into a list the user is not in are told to a screen reader.
+  if (!widget.hasFocus()) qt::Tell(&widget, item->text(), true);
   return at;
 }
 
@@ -193,6 +195,10 @@ TListBox::TListBox(TComponent* owner)
   QObject::connect(&widget, &QListWidget::itemSelectionChanged, [this, &widget] {
     if (widget.control && !widget.updating) Click();
   });
+  QObject::connect(widget.selectionModel(), &QItemSelectionModel::selectionChanged, &widget,
+                   [&widget](const QItemSelection& selected, const QItemSelection& deselected) {
+                     qt::SelectionChanged(&widget, selected, deselected);
+                   });
   SetBounds(0, 0, 121, 97);
   Color = clWindow;
 }
