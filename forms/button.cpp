@@ -27,8 +27,7 @@ class ButtonWidget : public ControlWidget<QPushButton> {
     e->accept();
     // The key goes to OnKeyDown first, which may take it or free the button.
     if (!control || TakeKey(*control.get(), e) || !control) return;
-    if (enter)
-      click();
+    if (enter) click();
     // At the board's edge the focus stays.
     else if (QWidget* next = GridNeighbour(this, key))
       next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);

@@ -18,9 +18,9 @@ class EditWidget : public ControlWidget<QLineEdit> {
   // its caret; Orca takes that caret move for the focus and then says nothing of a field it
   // already holds, so an empty field was entered in silence. The focus is told first here.
   void focusInEvent(QFocusEvent* e) override {
-    if (QAccessible::isActive()) {
+    if (Listening()) {
       QAccessibleEvent focus(this, QAccessible::Focus);
-      QAccessible::updateAccessibility(&focus);
+      Send(focus);
     }
     ControlWidget::focusInEvent(e);
   }

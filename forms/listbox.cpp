@@ -195,10 +195,6 @@ TListBox::TListBox(TComponent* owner)
   QObject::connect(&widget, &QListWidget::itemSelectionChanged, [this, &widget] {
     if (widget.control && !widget.updating) Click();
   });
-  QObject::connect(widget.selectionModel(), &QItemSelectionModel::selectionChanged, &widget,
-                   [&widget](const QItemSelection& selected, const QItemSelection& deselected) {
-                     qt::SelectionChanged(&widget, selected, deselected);
-                   });
   SetBounds(0, 0, 121, 97);
   Color = clWindow;
 }

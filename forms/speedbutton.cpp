@@ -67,11 +67,11 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
   void Press(bool value) {
     down = value;
     Invalidate();
-    if (!QAccessible::isActive()) return;
+    if (!Listening()) return;
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(Accessible(), changed);
-    QAccessible::updateAccessibility(&event);
+    Send(event);
   }
 
   void Hover(bool on) override {

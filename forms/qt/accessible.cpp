@@ -1,8 +1,8 @@
 // What screen readers learn about the controls that their parent paints: Qt knows only
 // widgets, so the form's and the panels' interfaces list the painted controls after their
 // widgets, each with an interface of its own. Edit fields and list boxes take their names and
-// labelled-by relations from the painted labels that describe them. Every interface here is the
-// layer's own, so that each can carry the news of a change for one event (Tell, below).
+// labelled-by relations from the painted labels that describe them. A form also holds a
+// notification, through which screen readers hear of changes away from the focus (Tell, below).
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -32,19 +32,10 @@ const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
   return ControlPeer::Of(*parent).Painted()->All();
 }
 
+void (*listener)(QAccessibleEvent*) = nullptr;
+
 QString Words(const TControl& control) {
   return QString::fromStdString(control.Hint);
-}
-
-// Qt 6.4 has no announcement event, and a screen reader such as Orca speaks only the changes of
-// the control that has the focus. So the news of a change elsewhere becomes, for the one event
-// that tells it, the description of the focused control, which Orca speaks as it comes.
-const QAccessibleInterface* speaking = nullptr;
-QString news;
-
-// The news, while `iface` tells it.
-bool Speaking(const QAccessibleInterface* iface) {
-  return speaking && speaking == iface;
 }
 
 // What a control that shows words is described by: its Hint, then anything else there is.
@@ -86,8 +77,7 @@ class PaintedAccessible : public LeafAccessible, public QAccessibleActionInterfa
   QString text(QAccessible::Text t) const override {
     const QString name = control_.Name();
     if (t == QAccessible::Name) return name.isEmpty() ? Words(control_.control) : name;
-    if (t == QAccessible::Description)
-      return Speaking(this) ? news : Describe(name, Words(control_.control));
+    if (t == QAccessible::Description) return Describe(name, Words(control_.control));
     return {};
   }
   QRect rect() const override {
@@ -131,7 +121,7 @@ class PaintedAccessible : public LeafAccessible, public QAccessibleActionInterfa
 };
 
 // What every windowed control's interface has: the name of what it shows, else its Hint; its
-// Hint and place as its description; and the news while it tells it.
+// Hint and place as its description.
 class ControlAccessible : public QAccessibleWidget {
  public:
   using QAccessibleWidget::QAccessibleWidget;
@@ -141,8 +131,7 @@ class ControlAccessible : public QAccessibleWidget {
       const QString name = ShownName();
       return name.isEmpty() ? Hint() : name;
     }
-    if (t == QAccessible::Description)
-      return Speaking(this) ? news : Describe(ShownName(), Hint(), Place());
+    if (t == QAccessible::Description) return Describe(ShownName(), Hint(), Place());
     return QAccessibleWidget::text(t);
   }
 
@@ -170,14 +159,49 @@ QList<QWidget*> ShownChildren(const QWidget* widget) {
   return shown;
 }
 
-// A form's or a panel's interface: its shown widgets first, then its painted controls.
+// A form's notification: the last change away from the focus, in words. Qt 6.4 has no
+// announcement event, its bridge sends a changed name or description without the new text, and
+// Orca speaks other changes only of the control with the focus; but it speaks a notification as
+// it shows, wherever the focus is.
+class NewsAccessible : public LeafAccessible {
+ public:
+  explicit NewsAccessible(QWidget* window) : window_(window) {}
+
+  bool isValid() const override { return bool(window_); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(window_);
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? news : QString();
+  }
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = news.isEmpty() || !window_ || !window_->isVisible();
+    return state;
+  }
+
+  QString news;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+// A form's or a panel's interface: its shown widgets first, then its painted controls, then,
+// for a form, its notification.
 class ContainerAccessible : public ControlAccessible {
  public:
   ContainerAccessible(QWidget* widget, const TWinControl* control, QAccessible::Role role)
       : ControlAccessible(widget, role), control_(control) {}
+  ~ContainerAccessible() override {
+    if (news_) QAccessible::deleteAccessibleInterface(news_);
+  }
 
   int childCount() const override {
-    return int(ShownChildren(widget()).size() + PaintedChildren(control_).size());
+    return int(ShownChildren(widget()).size() + PaintedChildren(control_).size()) + HasNews();
   }
   QAccessibleInterface* child(int index) const override {
     const QList<QWidget*> widgets = ShownChildren(widget());
@@ -185,7 +209,8 @@ class ContainerAccessible : public ControlAccessible {
     if (index < widgets.size()) return QAccessible::queryAccessibleInterface(widgets[index]);
     const auto& painted = PaintedChildren(control_);
     const auto at = std::size_t(index - widgets.size());
-    return at < painted.size() ? painted[at]->Accessible() : nullptr;
+    if (at < painted.size()) return painted[at]->Accessible();
+    return at == painted.size() && HasNews() ? News() : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const QList<QWidget*> widgets = ShownChildren(widget());
@@ -195,7 +220,14 @@ class ContainerAccessible : public ControlAccessible {
       if (at != painted.end()) return int(widgets.size() + (at - painted.begin()));
       return -1;
     }
+    if (HasNews() && child == News()) return childCount() - 1;
     return child ? int(widgets.indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+  }
+
+  // The form's notification, made when first needed.
+  NewsAccessible* News() const {
+    if (!news_) news_ = QAccessible::registerAccessibleInterface(new NewsAccessible(widget()));
+    return static_cast<NewsAccessible*>(QAccessible::accessibleInterface(news_));
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     // The windowed controls lie above the painted ones.
@@ -208,7 +240,10 @@ class ContainerAccessible : public ControlAccessible {
   }
 
  private:
+  bool HasNews() const { return role() == QAccessible::Window; }
+
   const TWinControl* control_;
+  mutable QAccessible::Id news_ = 0;
 };
 
 // The cell of a button among same-sized buttons of its parent that stand in rows and columns
@@ -232,6 +267,15 @@ std::optional<std::pair<int, int>> GridCell(const QWidget* button) {
                    int(std::distance(lefts.begin(), lefts.find(button->x()))) + 1};
 }
 
+// Where a tile of a board stands, in words.
+QString PlaceOf(const QWidget* button) {
+  const auto cell = GridCell(button);
+  return cell ? QCoreApplication::translate("forms", "row %1, column %2")
+                    .arg(cell->first)
+                    .arg(cell->second)
+              : QString();
+}
+
 // A push button: its caption, its Hint and, on a board, its row and column.
 class ButtonAccessible : public ControlAccessible {
  public:
@@ -243,7 +287,8 @@ class ButtonAccessible : public ControlAccessible {
     return state;
   }
   QStringList actionNames() const override {
-    return QStringList{QAccessibleActionInterface::pressAction()} + ControlAccessible::actionNames();
+    return QStringList{QAccessibleActionInterface::pressAction()} +
+           ControlAccessible::actionNames();
   }
   void doAction(const QString& name) override {
     if (name != QAccessibleActionInterface::pressAction()) return ControlAccessible::doAction(name);
@@ -263,13 +308,7 @@ class ButtonAccessible : public ControlAccessible {
       caption.remove(at, 1);
     return caption;
   }
-  QString Place() const override {
-    const auto cell = GridCell(Button());
-    return cell ? QCoreApplication::translate("forms", "row %1, column %2")
-                      .arg(cell->first)
-                      .arg(cell->second)
-                : QString();
-  }
+  QString Place() const override { return PlaceOf(Button()); }
 
  private:
   QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
@@ -404,7 +443,6 @@ class RowAccessible : public LeafAccessible {
     if (!isValid()) return {};
     if (t == QAccessible::Name) return list_->item(row_)->text();
     if (t != QAccessible::Description) return {};
-    if (Speaking(this)) return news;
     if (list_->item(row_)->isSelected()) return QCoreApplication::translate("forms", "selected");
     return list_->selectionMode() == QAbstractItemView::ExtendedSelection
                ? QCoreApplication::translate("forms", "not selected")
@@ -507,38 +545,17 @@ QAccessibleInterface* ButtonInterface(QPushButton* button) {
 
 namespace {
 
-// Sends a description change of the interface, which a screen reader speaks if it has the focus.
-void SendDescription(QAccessibleInterface* iface) {
-  QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
-}
-
-// Speaks the text through the focused control, or its focused row.
+// Shows the text as the notification of the window with the focus, which a screen reader speaks.
 void Speak(const QString& text) {
   QWidget* focus = QApplication::focusWidget();
-  QAccessibleInterface* target = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-  if (!target || text.isEmpty()) return;
-  if (QAccessibleInterface* row = target->focusChild()) target = row;
-  speaking = target;
-  news = text;
-  SendDescription(target);
-  speaking = nullptr;
-  // The screen reader now takes the news for the control's description. Told again once the
-  // focus has moved on, it learns the control's own, and says nothing of a control it left.
-  const QPointer<QWidget> held(focus);
-  const QAccessible::Id id = QAccessible::uniqueId(target);
-  QObject::connect(
-      qApp, &QApplication::focusChanged, qApp,
-      [held, id] {
-        QMetaObject::invokeMethod(
-            qApp,
-            [held, id] {
-              QAccessibleInterface* iface = held ? QAccessible::accessibleInterface(id) : nullptr;
-              if (iface && iface->isValid()) SendDescription(iface);
-            },
-            Qt::QueuedConnection);
-      },
-      Qt::SingleShotConnection);
+  auto* form = focus ? dynamic_cast<ContainerAccessible*>(
+                           QAccessible::queryAccessibleInterface(focus->window()))
+                     : nullptr;
+  if (!form || text.isEmpty()) return;
+  NewsAccessible* news = form->News();
+  news->news = text;
+  QAccessibleEvent shown(news, QAccessible::ObjectShow);
+  Send(shown);
 }
 
 // What is to be told when the event loop next turns, by the widget it is about.
@@ -568,7 +585,7 @@ void TellReports() {
 }  // namespace
 
 void Tell(QWidget* subject, const QString& item, bool adding) {
-  if (!QAccessible::isActive() || !subject->isVisible()) return;
+  if (!Listening() || !subject->isVisible()) return;
   const QString said = item.isEmpty() ? QCoreApplication::translate("forms", "empty") : item;
   if (reports.empty()) QMetaObject::invokeMethod(qApp, &TellReports, Qt::QueuedConnection);
   auto at = std::find_if(reports.begin(), reports.end(),
@@ -581,39 +598,9 @@ void Tell(QWidget* subject, const QString& item, bool adding) {
     at->items = QStringList{said};
 }
 
-void SelectionChanged(QListWidget* list, const QItemSelection& selected,
-                      const QItemSelection& deselected) {
-  if (!QAccessible::isActive() || !list->hasFocus() || list->currentRow() < 0) return;
-  const int row = list->currentRow();
-  const QModelIndex current = list->model()->index(row, 0);
-  if (!selected.contains(current) && !deselected.contains(current)) return;
-  // The keys that move to another row select it before they move there: the row then says
-  // whether it is selected as the focus reaches it, and is not told of here.
-  const QPointer<QListWidget> held(list);
-  QMetaObject::invokeMethod(
-      qApp,
-      [held, row] {
-        if (!held || held->currentRow() != row || !held->hasFocus()) return;
-        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(held))
-          if (QAccessibleInterface* item = iface->child(row)) SendDescription(item);
-      },
-      Qt::QueuedConnection);
-}
-
 void PlaceChanged(QWidget* widget) {
-  static std::vector<QPointer<QWidget>> moved;
-  if (!QAccessible::isActive() || !widget->isVisible() || !GridCell(widget)) return;
-  if (std::find(moved.begin(), moved.end(), widget) != moved.end()) return;
-  // Left and top change one at a time: the place is told once both are set.
-  if (moved.empty())
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          for (const QPointer<QWidget>& w : std::exchange(moved, {}))
-            if (w && w->isVisible()) SendDescription(QAccessible::queryAccessibleInterface(w));
-        },
-        Qt::QueuedConnection);
-  moved.push_back(widget);
+  // Left and top change one at a time: the place told is where the tile is once both are set.
+  if (Listening() && widget->isVisible() && GridCell(widget)) Tell(widget, PlaceOf(widget), false);
 }
 
 bool OnBoard(const QWidget* button) {
@@ -643,12 +630,28 @@ QWidget* GridNeighbour(const QWidget* button, int key) {
 }
 
 void WordsChanged(const TControl& control) {
-  if (!QAccessible::isActive()) return;
+  if (!Listening()) return;
   QAccessibleInterface* iface = ControlPeer::Of(control).Accessible();
   if (!iface) return;
   QAccessibleEvent name(iface, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&name);
-  SendDescription(iface);
+  Send(name);
+  QAccessibleEvent description(iface, QAccessible::DescriptionChanged);
+  Send(description);
+}
+
+bool Listening() {
+  return listener || QAccessible::isActive();
+}
+
+void Send(QAccessibleEvent& event) {
+  if (listener)
+    listener(&event);
+  else
+    QAccessible::updateAccessibility(&event);
+}
+
+void ListenInstead(void (*to)(QAccessibleEvent*)) {
+  listener = to;
 }
 
 void InstallAccessibility() {

@@ -25,9 +25,6 @@ QAccessibleInterface* ButtonInterface(QPushButton* button);
 // Tells a screen reader, when the event loop next turns, of a change away from the focus: that
 // the subject's widget now holds the item, or, `adding`, the item besides those told of so far.
 void Tell(QWidget* subject, const QString& item, bool adding);
-// Rows of the list were selected or deselected: the one the user is on says so.
-void SelectionChanged(QListWidget* list, const QItemSelection& selected,
-                      const QItemSelection& deselected);
 // The widget moved; a tile of a board tells its new row and column.
 void PlaceChanged(QWidget* widget);
 // Whether the button is a tile of a board: one of same-sized buttons in rows and columns.

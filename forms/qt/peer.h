@@ -276,5 +276,11 @@ T& MakeWidget(TWinControl& control, Args&&... args) {
 void InstallAccessibility();
 // The words that name or describe the control to a screen reader changed: tells it.
 void WordsChanged(const TControl& control);
+// Whether a screen reader listens to what the controls tell, or a test in its place.
+bool Listening();
+// Tells it the event.
+void Send(QAccessibleEvent& event);
+// From now on the events go to the listener instead of the screen reader; none undoes it.
+void ListenInstead(void (*listener)(QAccessibleEvent*));
 
 }  // namespace forms::qt

@@ -34,6 +34,10 @@ QAccessibleInterface* Accessible(const forms::TControl* control) {
   return seam::Accessible(*control);
 }
 
+void ListenAsAScreenReader(void (*listener)(QAccessibleEvent*)) {
+  forms::qt::seam::ListenAsAScreenReader(listener);
+}
+
 QColor Color(forms::TColor color) {
   return forms::qt::ToQColor(color);
 }
