@@ -14,15 +14,21 @@ class EditWidget : public ControlWidget<QLineEdit> {
   QAccessibleInterface* MakeAccessible() override { return EditInterface(this); }
 
  protected:
-  // Qt tells a screen reader of the focus only after the field's own focus handling has moved
-  // its caret; Orca takes that caret move for the focus and then says nothing of a field it
-  // already holds, so an empty field was entered in silence. The focus is told first here.
+  // Qt tells a screen reader of the caret that the field's own focus handling moves before it
+  // tells it of the focus. Orca takes that caret move for the focus, and then says nothing of a
+  // field it already holds, so an empty field was often entered in silence. Told of the caret
+  // again once the focus is told, Orca drops the earlier caret move as out of date.
   void focusInEvent(QFocusEvent* e) override {
-    if (Listening()) {
-      QAccessibleEvent focus(this, QAccessible::Focus);
-      Send(focus);
-    }
     ControlWidget::focusInEvent(e);
+    if (!Listening()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus()) return;
+          QAccessibleTextCursorEvent caret(this, cursorPosition());
+          Send(caret);
+        },
+        Qt::QueuedConnection);
   }
 };
 

@@ -24,6 +24,22 @@ class ListWidget : public ControlWidget<QListWidget> {
   void Repaint() override { viewport()->update(); }
   QAccessibleInterface* MakeAccessible() override { return ListInterface(this); }
 
+  // The list entered, a screen reader hears of the row the user is on, which Qt tells only
+  // when the row changes.
+  void focusInEvent(QFocusEvent* e) override {
+    ControlWidget::focusInEvent(e);
+    if (!Listening()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus() || currentRow() < 0) return;
+          QAccessibleEvent row(this, QAccessible::Focus);
+          row.setChild(currentRow());
+          Send(row);
+        },
+        Qt::QueuedConnection);
+  }
+
   // The list box, to be used only while `control` is set.
   TListBox& list;
   int updating = 0;

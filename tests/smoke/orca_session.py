@@ -15,7 +15,7 @@ import time
 
 from gi.repository import Gio, GLib
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\s*ACSS|\s*$|\s*\{)")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=|\s*ACSS|\s*\[|\s*\{|\s*$)")
 
 
 def session_accessibility_bus():
@@ -42,7 +42,6 @@ ORCA_SETTINGS = """{
 
 SPEECHD_CONF = """AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
-AudioOutputMethod "libao"
 LogLevel 0
 Timeout 2
 """
@@ -60,17 +59,22 @@ class Session:
         with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
             f.write(ORCA_SETTINGS)
         self.log = os.path.join(self.home, "orca.log")
+        # Orca's --debug-file is written in blocks, so what it said would be read late; this one
+        # is written a line at a time.
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            f.write("import orca.debug\n"
+                    "orca.debug.debugFile = open(%r, 'w', buffering=1)\n"
+                    "orca.debug.debugLevel = orca.debug.LEVEL_INFO\n" % self.log)
         self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=config,
                         XDG_RUNTIME_DIR=self.home, XDG_DATA_HOME=os.path.join(self.home, "data"),
-                        XDG_CACHE_HOME=os.path.join(self.home, "cache"), GTK_A11Y="atspi",
-                        NO_AT_BRIDGE="0")
+                        XDG_CACHE_HOME=os.path.join(self.home, "cache"), LANG="C.UTF-8")
+        self.env.pop("LANGUAGE", None)
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
         self.env["AT_SPI_BUS_ADDRESS"] = session_accessibility_bus()
         self.processes = []
         self.read = 0
         self.wm = self.spawn(["openbox", "--sm-disable"], quiet=True)
-        self.orca = self.spawn(["orca", "--replace", "-u", prefs, "--debug-file", self.log],
-                               quiet=True)
+        self.orca = self.spawn(["orca", "--replace", "-u", prefs], quiet=True)
         if not self.wait_for(lambda said: any("Screen reader on" in s for s in said), 30):
             raise RuntimeError("Orca did not start: see %s" % self.log)
 
