@@ -562,6 +562,16 @@ TEST(Accessibility, ListRowsSayWhetherTheyAreSelected) {
   lists->lbBal->MultiSelect = false;
   EXPECT_EQ(list->child(0)->text(QAccessible::Description), "")
       << "a single selection says only which row it is";
+
+  // Entered, the list tells of the row the user is on, which Qt tells only when it changes.
+  Heard heard;
+  lists->bBezar->SetFocus();
+  heard.Take();
+  lists->lbBal->SetFocus();
+  const auto told = heard.Take();
+  EXPECT_TRUE(std::ranges::any_of(told, [](const Heard::Event& e) {
+    return e.type == QAccessible::Focus && e.role == QAccessible::ListItem && e.name == "2. elem";
+  }));
 }
 
 namespace {
