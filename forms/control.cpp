@@ -129,6 +129,11 @@ void TControl::SetColor(TColor value) {
   peer_->SetColor(qt::ToQColor(value));
 }
 
+void TControl::SetHint(std::string value) {
+  hint_ = std::move(value);
+  qt::WordsChanged(*this);
+}
+
 bool TControl::GetMouseCapture() const {
   const qt::Router* router = peer_->WindowRouter();
   return router && router->Captured(*this);

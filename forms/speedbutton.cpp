@@ -44,8 +44,11 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
     host->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, host);
   }
 
-  QAccessible::Role Role() const override { return QAccessible::Button; }
-  QString Name() const override { return hint; }
+  // Buttons of a group, exactly one of them down, are a screen reader's radio buttons: Qt 6.4
+  // has no toggle button for it.
+  QAccessible::Role Role() const override {
+    return checkable ? QAccessible::RadioButton : QAccessible::Button;
+  }
   void AddState(QAccessible::State& state) const override {
     state.checkable = checkable;
     state.checked = down;
@@ -57,10 +60,18 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
   bool ClicksItself() const override { return true; }
   // Another button of the parent went down: this one comes up if it is in the same group.
   void GroupDown(int group) override {
-    if (group == button.GroupIndex && down) {
-      down = false;
-      Invalidate();
-    }
+    if (group == button.GroupIndex && down) Press(false);
+  }
+
+  // Puts the button down or up, and tells a screen reader.
+  void Press(bool value) {
+    down = value;
+    Invalidate();
+    if (!Listening()) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(Accessible(), changed);
+    Send(event);
   }
 
   void Hover(bool on) override {
@@ -108,7 +119,6 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
   QIcon icon;
   QSize iconSize;
   bool hovered = false;
-  QString hint;
   bool checkable = false;
   bool down = false;
   // The left button went down on the button and is still down; `over` while the pointer is on it.
@@ -136,8 +146,7 @@ bool TSpeedButton::GetDown() const {
 
 void TSpeedButton::SetDown(bool value) {
   if (groupIndex_ <= 0 || peer_.down == value) return;
-  peer_.down = value;
-  Invalidate();
+  peer_.Press(value);
   if (!value || !Parent) return;
   for (int i = 0; i < Parent->ControlCount(); ++i)
     if (TControl* other = Parent->Controls(i); other != this)
@@ -187,14 +196,6 @@ TBitmap* TSpeedButton::GetGlyph() const {
 
 void TSpeedButton::SetGlyph(TBitmap* value) {
   peer_.Show(value);
-}
-
-std::string TSpeedButton::GetHint() const {
-  return qt::ToStd(peer_.hint);
-}
-
-void TSpeedButton::SetHint(std::string value) {
-  peer_.hint = qt::ToQString(value);
 }
 
 }  // namespace forms

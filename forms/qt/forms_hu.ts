@@ -278,5 +278,27 @@ Kilépési kód: 0, ha az ablak bezárul, 1, ha nem nyílhat ablak (nincs kijelz
         <source>%1 of %2 x %3 pixels is too large: at most %4 a side and %5 in all</source>
         <translation>%1 túl nagy: %2 x %3 képpont; oldalanként legfeljebb %4, összesen legfeljebb %5 képpont lehet</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1. sor, %2. oszlop</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>kijelölve</translation>
+    </message>
+    <message>
+        <source>not selected</source>
+        <translation>nincs kijelölve</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elem</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>üres</translation>
+    </message>
 </context>
 </TS>

@@ -111,7 +111,7 @@ class WindowedPeer final : public ControlPeer {
   ~WindowedPeer() override;
 
   QRect Bounds() override { return widget->geometry(); }
-  void SetBounds(const QRect& bounds) override { widget->setGeometry(bounds); }
+  void SetBounds(const QRect& bounds) override;
   void SetVisible(bool visible) override;
   bool Enabled() const override { return widget->isEnabled(); }
   void SetEnabled(bool enabled) override { widget->setEnabled(enabled); }
@@ -274,5 +274,13 @@ T& MakeWidget(TWinControl& control, Args&&... args) {
 
 // Lets forms and panels tell screen readers of the controls they paint; before the first form.
 void InstallAccessibility();
+// The words that name or describe the control to a screen reader changed: tells it.
+void WordsChanged(const TControl& control);
+// Whether a screen reader listens to what the controls tell, or a test in its place.
+bool Listening();
+// Tells it the event.
+void Send(QAccessibleEvent& event);
+// From now on the events go to the listener instead of the screen reader; none undoes it.
+void ListenInstead(void (*listener)(QAccessibleEvent*));
 
 }  // namespace forms::qt
