@@ -39,7 +39,10 @@ write_if_changed(${OUT}/caption "${caption}\n")
 
 # What the program shows in Hungarian: the line after its English in HUNGARIAN (run.hu), if any.
 set(shows_hungarian "")
-file(STRINGS ${HUNGARIAN} translations ENCODING UTF-8)
+set(translations "")
+if(HUNGARIAN)
+  file(STRINGS ${HUNGARIAN} translations ENCODING UTF-8)
+endif()
 list(FIND translations "en ${SHOWS}" found)
 if(found GREATER -1)
   math(EXPR found "${found} + 1")
