@@ -6,6 +6,8 @@
 # OUT/about.cpp, the program's ThisProgram for --help; each only when its text changes, so that
 # an edit elsewhere in the unit rebuilds nothing more.
 
+cmake_minimum_required(VERSION 3.25)
+
 function(write_if_changed file text)
   if(EXISTS ${file})
     file(READ ${file} old)
