@@ -7,7 +7,10 @@
 #   run_lock_test.sh SOURCE
 set -u
 source=$1
-[ "$(id -u)" = 0 ] || { echo "run_lock_test: skipped: the package manager's locks need root"; exit 77; }
+if [ "$(id -u)" != 0 ]; then
+  echo "run_lock_test: skipped: the package manager's locks need root"
+  exit 77
+fi
 failures=0
 fail() {
   echo "run_lock_test: $*"
@@ -28,7 +31,9 @@ CMAKE
   printf '#!/bin/sh\n' >"$work/bin/dpkg-query"
   cat >"$work/bin/apt-get" <<'APT'
 #!/bin/sh
-if [ -e "$WORK/released" ]; then echo "after $1" >>"$WORK/apt-calls"; else echo "before $1" >>"$WORK/apt-calls"; fi
+when=before
+[ -e "$WORK/released" ] && when=after
+echo "$when $1" >>"$WORK/apt-calls"
 APT
   chmod +x "$work/bin/dpkg-query" "$work/bin/apt-get"
 }
@@ -55,6 +60,9 @@ PY
   fail "could not take $1 for the test"
 }
 
+# How ./run names the test's holder.
+holds='python3 (pid [0-9]*) holds'
+
 run_build() {
   (cd "$work" && PATH=$work/bin:$PATH WORK=$work RUN_LOCK_WAIT=$1 ./run build 2>&1)
 }
@@ -77,7 +85,7 @@ wait "$holder"
 out=$(cat "$work/out")
 waits=$(grep -c '^run: waiting for the package manager' <<<"$out")
 [ "$waits" = 1 ] || fail "said $waits times that it waits, not once: $out"
-grep -q '^run: waiting for the package manager: python3 (pid [0-9]*) holds /var/lib/apt/lists/lock;' <<<"$out" ||
+grep -q "^run: waiting for the package manager: $holds /var/lib/apt/lists/lock;" <<<"$out" ||
   fail "did not say which program holds which lock: $out"
 [ "$(cat "$work/apt-calls" 2>/dev/null)" = "$(printf 'after update\nafter install')" ] ||
   fail "apt-get was not called once the lock was free: $(cat "$work/apt-calls" 2>/dev/null)"
@@ -90,11 +98,13 @@ began=$SECONDS
 out=$(run_build 2) && fail "./run build went on while the package manager was held: $out"
 kill "$holder"
 wait "$holder" 2>/dev/null
-grep -q '^run: stopped waiting for the package manager: python3 (pid [0-9]*) holds /var/lib/dpkg/lock-frontend still' <<<"$out" ||
+grep -q "^run: stopped waiting for the package manager: $holds /var/lib/dpkg/lock-frontend still" \
+  <<<"$out" ||
   fail "did not say why it stopped: $out"
 [ ! -e "$work/apt-calls" ] || fail "apt-get was called while the package manager was held"
 [ $((SECONDS - began)) -lt 25 ] || fail "waited $((SECONDS - began)) s, not about 2"
 rm -rf "$work"
 
-[ "$failures" = 0 ] && echo "run_lock_test: waited for a lock held for a moment, stopped on one held too long"
+[ "$failures" = 0 ] &&
+  echo "run_lock_test: waited for a lock held for a moment, stopped on one held too long"
 exit $((failures > 0))

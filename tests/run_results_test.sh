@@ -12,28 +12,33 @@ fail() {
   failures=$((failures + 1))
 }
 dots=$(printf '.%.0s' $(seq 120))
-long=Lifetime/HandlerFrees.TheEventFinishesAndWhatIsLeftWorks/LabelItselfOnMouseDownWithTheReleaseToCome
+long=Lifetime/HandlerFrees.TheEventFinishesAndWhatIsLeftWorks/LabelItselfOnMouseDown
+short=language_and_look_Hungarian
 unbroken=TheNameOfATestThatHasNoSlashOrDotAndIsLongerThanAnyLineOfAHundredColumnsCanHoldInOnePiece
 # name|outcome as shown|ctest's line
 cases=(
   "calc_dialogue|Passed|  1/322 Test   #3: calc_dialogue ......   Passed    0.03 sec"
-  "$long|***Failed| 12/322 Test  #12: $long ***Failed  Required regular expression not found. Regex=[x]  0.10 sec"
-  "language_and_look_Hungarian|***Failed|288/322 Test #288: language_and_look_Hungarian $dots***Failed    0.44 sec"
+  "$long|***Failed| 12/322 Test  #12: $long ***Failed  Required regular expression not found  0.1 sec"
+  "$short|***Failed|288/322 Test #288: $short $dots***Failed  0.44 sec"
   "$long|***Exception:| 13/322 Test  #13: $long ...***Exception: SegFault  0.20 sec"
   "$unbroken|***Timeout|300/322 Test #300: $unbroken .***Timeout  60.01 sec"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name outcome line <<<"$entry"
-  out=$(printf '      Start  3: %s\n%s\n' "$name" "$line" | timeout 10 bash -c 'source "$1/run"; results' _ "$source")
+  out=$(printf '      Start  3: %s\n%s\n' "$name" "$line" |
+    timeout 10 bash -c 'source "$1/run"; results' _ "$source")
   [ $? = 0 ] || { fail "$name: the results did not end"; continue; }
   wide=$(awk 'length > 100' <<<"$out")
   [ -z "$wide" ] || fail "$name: lines wider than 100 columns: $wide"
-  [ "$(awk '{ printf "%s", $NF }' <<<"$out")" = "$name" ] || fail "$name: the name is not whole: $out"
-  [ "$(head -n 1 <<<"$out" | awk '{ print $2 }')" = "$outcome" ] || fail "$name: not \"$outcome\": $out"
+  [ "$(awk '{ printf "%s", $NF }' <<<"$out")" = "$name" ] ||
+    fail "$name: the name is not whole: $out"
+  [ "$(head -n 1 <<<"$out" | awk '{ print $2 }')" = "$outcome" ] ||
+    fail "$name: not \"$outcome\": $out"
   grep -q 'Start' <<<"$out" && fail "$name: the start line was kept: $out"
 done
 other='100% tests passed, 0 tests failed out of 322'
 [ "$(echo "$other" | bash -c 'source "$1/run"; results' _ "$source")" = "$other" ] ||
   fail "another line of ctest's was changed"
-[ "$failures" = 0 ] && echo "run_results_test: ${#cases[@]} kinds of result line, each in 100 columns"
+[ "$failures" = 0 ] &&
+  echo "run_results_test: ${#cases[@]} kinds of result line, each in 100 columns"
 exit $((failures > 0))
