@@ -18,7 +18,7 @@ unbroken=TheNameOfATestThatHasNoSlashOrDotAndIsLongerThanAnyLineOfAHundredColumn
 # name|outcome as shown|ctest's line
 cases=(
   "calc_dialogue|Passed|  1/322 Test   #3: calc_dialogue ......   Passed    0.03 sec"
-  "$long|***Failed| 12/322 Test  #12: $long ***Failed Required regular expression not found  0.10 sec"
+  "$long|***Failed| 12/322 Test  #12: $long ***Failed Required regular expression  0.10 sec"
   "$short|***Failed|288/322 Test #288: $short $dots***Failed  0.44 sec"
   "$long|***Exception:| 13/322 Test  #13: $long ...***Exception: SegFault  0.20 sec"
   "$unbroken|***Timeout|300/322 Test #300: $unbroken .***Timeout  60.01 sec"
