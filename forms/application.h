@@ -12,6 +12,8 @@ namespace forms {
 // What a program's --help says of it: what its window shows, and where its handlers are.
 struct TProgramInfo {
   const char* Shows = nullptr;
+  // The same in Hungarian, the programs' own language, said under a Hungarian locale.
+  const char* ShowsHungarian = nullptr;
   const char* FormClass = nullptr;
   const char* Unit = nullptr;
 };

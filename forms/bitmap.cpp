@@ -136,7 +136,7 @@ void TBitmap::Resize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
   // Refused now, rather than at the first drawing, which would make the pixels.
-  qt::PictureLimit::Require("Bitmap", width, height);
+  qt::PictureLimit::Require(QT_TRANSLATE_NOOP("forms", "Bitmap"), width, height);
   d_->width = width;
   d_->height = height;
   // A blank bitmap stays blank, its pixels not yet made.

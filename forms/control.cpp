@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
 #include "forms/qt/limits.h"
@@ -64,13 +65,14 @@ void TControl::SetTop(int value) {
 // held to the picture limit.
 void TControl::SetWidth(int value) {
   Place(this, [value](QRect& r) {
-    qt::PictureLimit::Require("Control", std::max(0, value), r.height());
+    qt::PictureLimit::Require(QT_TRANSLATE_NOOP("forms", "Control"), std::max(0, value),
+                              r.height());
     r.setWidth(std::max(0, value));
   });
 }
 void TControl::SetHeight(int value) {
   Place(this, [value](QRect& r) {
-    qt::PictureLimit::Require("Control", r.width(), std::max(0, value));
+    qt::PictureLimit::Require(QT_TRANSLATE_NOOP("forms", "Control"), r.width(), std::max(0, value));
     r.setHeight(std::max(0, value));
   });
 }
@@ -130,6 +132,11 @@ void TControl::SetAlign(TAlign value) {
 void TControl::SetColor(TColor value) {
   color_ = value;
   d_->SetColor(qt::ToQColor(value));
+}
+
+void TControl::SetHint(std::string value) {
+  hint_ = std::move(value);
+  qt::WordsChanged(*this);
 }
 
 bool TControl::GetMouseCapture() const {

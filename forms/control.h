@@ -45,6 +45,9 @@ class TControl : public TComponent {
   // pointer is; the pointer itself is never grabbed from other programs.
   Property<"MouseCapture", bool, TControl> MouseCapture{this, &TControl::GetMouseCapture,
                                                         &TControl::SetMouseCapture};
+  // What the control does, in words. It is not shown; a screen reader names a control that shows
+  // no words of its own by it, and reads it after the name of one that does.
+  Property<"Hint", std::string, TControl> Hint{this, &TControl::GetHint, &TControl::SetHint};
   const std::unique_ptr<TFont> Font;
 
   EventProperty<"OnClick", TNotifyEvent> OnClick;
@@ -95,6 +98,8 @@ class TControl : public TComponent {
   virtual void SetColor(TColor value);
   bool GetMouseCapture() const;
   void SetMouseCapture(bool value);
+  std::string GetHint() const { return hint_; }
+  void SetHint(std::string value);
 
   virtual void FontChanged();
   // The control has just moved from the parent `before` to Parent.
@@ -106,6 +111,7 @@ class TControl : public TComponent {
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;
   bool visible_ = true;
+  std::string hint_;
 };
 
 // A control with a window of its own: it can take the keyboard focus and hold other controls.

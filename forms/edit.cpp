@@ -12,6 +12,24 @@ namespace forms::qt {
 class EditWidget : public ControlWidget<QLineEdit> {
  public:
   QAccessibleInterface* MakeAccessible() override { return EditInterface(this); }
+
+ protected:
+  // Qt tells a screen reader of the caret that the field's own focus handling moves before it
+  // tells it of the focus. Orca takes that caret move for the focus, and then says nothing of a
+  // field it already holds, so an empty field was often entered in silence. Told of the caret
+  // again once the focus is told, Orca drops the earlier caret move as out of date.
+  void focusInEvent(QFocusEvent* e) override {
+    ControlWidget::focusInEvent(e);
+    if (!Listening()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus()) return;
+          QAccessibleTextCursorEvent caret(this, cursorPosition());
+          Send(caret);
+        },
+        Qt::QueuedConnection);
+  }
 };
 
 }  // namespace forms::qt
@@ -21,10 +39,13 @@ namespace forms {
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   Adopt(qt::MakeWidget<qt::EditWidget>(*this));
   // textChanged covers the user's edits and setText alike.
-  QObject::connect(&qt::Widget<qt::EditWidget>(*this), &QLineEdit::textChanged,
-                   [this, link = &qt::Widget<qt::EditWidget>(*this)] {
-                     if (link->control) Change();
-                   });
+  auto& widget = qt::Widget<qt::EditWidget>(*this);
+  QObject::connect(&widget, &QLineEdit::textChanged, [this, link = &widget](const QString& text) {
+    if (!link->control) return;
+    // A change the user does not make in the field itself is told to a screen reader.
+    if (!link->hasFocus()) qt::Tell(link, text, false);
+    Change();
+  });
   SetBounds(0, 0, 121, 21);
   Color = clWindow;
 }

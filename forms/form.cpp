@@ -47,7 +47,7 @@ QPoint OnScreen(const QRect& frame) {
 void Resize(QWidget& window, long long width, long long height) {
   width = std::max<long long>(width, TForm::FrameLeft + TForm::FrameRight);
   height = std::max<long long>(height, TForm::FrameTop + TForm::FrameBottom);
-  qt::PictureLimit::Require("Window", width, height);
+  qt::PictureLimit::Require(QT_TRANSLATE_NOOP("forms", "Window"), width, height);
   window.resize(int(width) - TForm::FrameLeft - TForm::FrameRight,
                 int(height) - TForm::FrameTop - TForm::FrameBottom);
 }

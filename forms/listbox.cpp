@@ -24,6 +24,21 @@ class ListWidget : public ControlWidget<QListWidget> {
   void Repaint() override { viewport()->update(); }
   QAccessibleInterface* MakeAccessible() override { return ListInterface(this); }
 
+  // The list entered, a screen reader hears of the row the user is on, which Qt tells only
+  // when the row changes.
+  void focusInEvent(QFocusEvent* e) override {
+    if (!Survives(*this, [&] { ControlWidget::focusInEvent(e); }) || !Listening()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus() || currentRow() < 0) return;
+          QAccessibleEvent row(this, QAccessible::Focus);
+          row.setChild(currentRow());
+          Send(row);
+        },
+        Qt::QueuedConnection);
+  }
+
   // The list box, to be used only while `control` is set.
   TListBox& list;
 };
@@ -160,6 +175,8 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
   item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
   const int at = list_.sorted_ ? SortedPlace(widget, item->text()) : widget.count();
   widget.insertItem(at, item);
+  // Items that come into a list the user is not in are told to a screen reader.
+  if (!widget.hasFocus()) qt::Tell(&widget, item->text(), true);
   return at;
 }
 

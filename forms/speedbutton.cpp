@@ -6,6 +6,7 @@
 #include <QStyleOptionToolButton>
 #include <QWidget>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
@@ -41,8 +42,11 @@ class SpeedButtonPeer : public PaintedPeer {
     host->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, host);
   }
 
-  QAccessible::Role Role() const override { return QAccessible::Button; }
-  QString Name() const override { return hint; }
+  // Buttons of a group, exactly one of them down, are a screen reader's radio buttons: Qt 6.4
+  // has no toggle button for it.
+  QAccessible::Role Role() const override {
+    return checkable ? QAccessible::RadioButton : QAccessible::Button;
+  }
   void AddState(QAccessible::State& state) const override {
     state.checkable = checkable;
     state.checked = down;
@@ -54,10 +58,18 @@ class SpeedButtonPeer : public PaintedPeer {
   bool ClicksItself() const override { return true; }
   // Another button of the parent went down: this one comes up if it is in the same group.
   void GroupDown(int group) override {
-    if (group == button.GroupIndex && down) {
-      down = false;
-      Invalidate();
-    }
+    if (group == button.GroupIndex && down) Press(false);
+  }
+
+  // Puts the button down or up, and tells a screen reader.
+  void Press(bool value) {
+    down = value;
+    Invalidate();
+    if (!Listening()) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(Accessible(), changed);
+    Send(event);
   }
 
   void Hover(bool on) override {
@@ -101,7 +113,6 @@ class SpeedButtonPeer : public PaintedPeer {
   QIcon icon;
   QSize iconSize;
   bool hovered = false;
-  QString hint;
   bool checkable = false;
   bool down = false;
   // The left button went down on the button and is still down; `over` while the pointer is on it.
@@ -129,8 +140,7 @@ bool TSpeedButton::GetDown() const {
 
 void TSpeedButton::SetDown(bool value) {
   if (groupIndex_ <= 0 || qt::Peer<qt::SpeedButtonPeer>(*this).down == value) return;
-  qt::Peer<qt::SpeedButtonPeer>(*this).down = value;
-  Invalidate();
+  qt::Peer<qt::SpeedButtonPeer>(*this).Press(value);
   if (!value || !Parent) return;
   for (int i = 0; i < Parent->ControlCount(); ++i)
     if (TControl* other = Parent->Controls(i); other != this) other->Part().GroupDown(groupIndex_);
@@ -178,14 +188,6 @@ TBitmap* TSpeedButton::GetGlyph() const {
 
 void TSpeedButton::SetGlyph(TBitmap* value) {
   qt::Peer<qt::SpeedButtonPeer>(*this).Show(value);
-}
-
-std::string TSpeedButton::GetHint() const {
-  return qt::ToStd(qt::Peer<qt::SpeedButtonPeer>(*this).hint);
-}
-
-void TSpeedButton::SetHint(std::string value) {
-  qt::Peer<qt::SpeedButtonPeer>(*this).hint = qt::ToQString(value);
 }
 
 }  // namespace forms

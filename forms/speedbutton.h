@@ -22,10 +22,6 @@ class TSpeedButton : public TControl {
   // transparent.
   Property<"Glyph", TBitmap*, TSpeedButton> Glyph{this, &TSpeedButton::GetGlyph,
                                                   &TSpeedButton::SetGlyph};
-  // What the button does, in words; a screen reader names a button that shows only a picture
-  // by it.
-  Property<"Hint", std::string, TSpeedButton> Hint{this, &TSpeedButton::GetHint,
-                                                   &TSpeedButton::SetHint};
 
   void Click() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -39,8 +35,6 @@ class TSpeedButton : public TControl {
   void SetDown(bool value);
   TBitmap* GetGlyph() const;
   void SetGlyph(TBitmap* value);
-  std::string GetHint() const;
-  void SetHint(std::string value);
   int groupIndex_ = 0;
 };
 

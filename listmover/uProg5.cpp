@@ -51,6 +51,7 @@ TfProg5::TfProg5() {
   bJobbra->Parent = this;
   bJobbra->SetBounds(248, 64, 65, 25);
   bJobbra->Caption = ">";
+  bJobbra->Hint = "A kijelölt elemeket a jobb listába viszi";
   bJobbra->TabOrder = 2;
   bJobbra->OnClick = Handler(this, &TfProg5::bJobbraClick);
 
@@ -59,6 +60,7 @@ TfProg5::TfProg5() {
   bJobbraMind->Parent = this;
   bJobbraMind->SetBounds(248, 112, 65, 25);
   bJobbraMind->Caption = ">>";
+  bJobbraMind->Hint = "Minden elemet a jobb listába visz";
   bJobbraMind->TabOrder = 3;
   bJobbraMind->OnClick = Handler(this, &TfProg5::bJobbraMindClick);
 
@@ -67,6 +69,7 @@ TfProg5::TfProg5() {
   bBalra->Parent = this;
   bBalra->SetBounds(248, 160, 65, 25);
   bBalra->Caption = "<";
+  bBalra->Hint = "A kijelölt elemeket a bal listába viszi";
   bBalra->TabOrder = 4;
   bBalra->OnClick = Handler(this, &TfProg5::bBalraClick);
 
@@ -75,6 +78,7 @@ TfProg5::TfProg5() {
   bBalraMind->Parent = this;
   bBalraMind->SetBounds(248, 208, 65, 25);
   bBalraMind->Caption = "<<";
+  bBalraMind->Hint = "Minden elemet a bal listába visz";
   bBalraMind->TabOrder = 5;
   bBalraMind->OnClick = Handler(this, &TfProg5::bBalraMindClick);
 

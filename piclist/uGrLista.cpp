@@ -16,6 +16,7 @@ TfGrLista::TfGrLista() {
   lLista->SetBounds(192, 32, 241, 369);
   lLista->Style = lbOwnerDrawFixed;
   lLista->ItemHeight = 16;
+  lLista->Hint = "Képes lista";
   lLista->TabOrder = 0;
   lLista->OnDrawItem = Handler(this, &TfGrLista::lListaDrawItem);
 }

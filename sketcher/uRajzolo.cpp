@@ -59,6 +59,7 @@ TfRajzolo::TfRajzolo() {
   Kep->Parent = this;
   Kep->SetBounds(0, 0, 689, 437);
   Kep->Align = alClient;
+  Kep->Hint = "Rajzlap";
   Kep->OnMouseDown = Handler(this, &TfRajzolo::KepMouseDown);
   Kep->OnMouseMove = Handler(this, &TfRajzolo::KepMouseMove);
   Kep->OnMouseUp = Handler(this, &TfRajzolo::KepMouseUp);

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QString>
+
+#include <algorithm>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 #include <forms/bitmap.h>
 #include <forms/button.h>
 #include <forms/edit.h>
 #include <forms/form.h>
+#include <forms/image.h>
 #include <forms/label.h>
 #include <forms/listbox.h>
 #include <forms/panel.h>
@@ -14,10 +21,18 @@
 
 #include "tests/support/ui.h"
 #include "uProg1.h"
+#include "uProg4.h"
 #include "uProg5.h"
 #include "uRajzolo.h"
 
 using namespace forms;
+
+QT_BEGIN_NAMESPACE
+// Texts as they read, in a failure's message.
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -305,4 +320,372 @@ TEST(Accessibility, EditFieldsTextIsReadAndChangedAsTypingWould) {
   text->selection(0, &start, &end);
   EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
   EXPECT_EQ(text->selectionCount(), 1);
+}
+
+namespace {
+
+// What the controls tell a screen reader while in scope, heard in its place.
+class Heard {
+ public:
+  struct Event {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QObject* object;
+  };
+
+  Heard() {
+    events().clear();
+    ui::ListenAsAScreenReader(&Record);
+  }
+  ~Heard() { ui::ListenAsAScreenReader(nullptr); }
+  Heard(const Heard&) = delete;
+  Heard& operator=(const Heard&) = delete;
+
+  // The notifications shown since the last call, once the event loop has turned.
+  std::vector<QString> News() {
+    QCoreApplication::processEvents();
+    std::vector<QString> news;
+    for (const Event& e : std::exchange(events(), {}))
+      if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+        news.push_back(e.name);
+    return news;
+  }
+  // The events of the kind since the last call, in order.
+  std::vector<Event> Take() {
+    QCoreApplication::processEvents();
+    return std::exchange(events(), {});
+  }
+
+ private:
+  static std::vector<Event>& events() {
+    static std::vector<Event> all;
+    return all;
+  }
+  static void Record(QAccessibleEvent* e) {
+    QAccessibleInterface* iface = e->accessibleInterface();
+    events().push_back({e->type(), iface ? iface->role() : QAccessible::NoRole,
+                        iface ? iface->text(QAccessible::Name) : QString(), e->object()});
+  }
+};
+
+QString Description(const TControl* control) {
+  return ui::Accessible(control)->text(QAccessible::Description);
+}
+
+QString Tr(const char* text, int n = -1) {
+  return QCoreApplication::translate("forms", text, nullptr, n);
+}
+
+// Controls that show words and controls that show none, each with a Hint.
+class TfHints : public TForm {
+ public:
+  TfHints() {
+    SetBounds(100, 100, 300, 300);
+    Caption = "Súgók";
+    bGomb = new TButton(this);
+    bGomb->Parent = this;
+    bGomb->SetBounds(8, 8, 65, 25);
+    bGomb->Caption = ">";
+    bGomb->Hint = "Jobbra visz";
+    bUres = new TButton(this);
+    bUres->Parent = this;
+    bUres->SetBounds(80, 8, 65, 25);
+    bUres->Hint = "Semmi";
+    lbLista = new TListBox(this);
+    lbLista->Parent = this;
+    lbLista->SetBounds(8, 40, 120, 80);
+    lbLista->Hint = "Gyümölcsök";
+    Kep = new TImage(this);
+    Kep->Parent = this;
+    Kep->SetBounds(140, 40, 100, 100);
+    Kep->Hint = "Rajzlap";
+    eMezo = new TEdit(this);
+    eMezo->Parent = this;
+    eMezo->SetBounds(8, 150, 120, 21);
+  }
+
+  TButton* bGomb;
+  TButton* bUres;
+  TListBox* lbLista;
+  TImage* Kep;
+  TEdit* eMezo;
+};
+
+}  // namespace
+
+TEST(Accessibility, AHintNamesAControlThatShowsNoWordsAndDescribesOneThatDoes) {
+  auto form = ui::Open<TfHints>();
+  const struct {
+    TControl* control;
+    const char* name;
+    const char* description;
+  } cases[] = {
+      {form->bGomb, ">", "Jobbra visz"},
+      {form->bUres, "Semmi", ""},
+      {form->lbLista, "Gyümölcsök", ""},
+      {form->Kep, "Rajzlap", ""},
+      {form->eMezo, "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Name(c.control), QString::fromUtf8(c.name)) << c.name;
+    EXPECT_EQ(Description(c.control), QString::fromUtf8(c.description)) << c.name;
+  }
+  // Nothing of it shows.
+  EXPECT_EQ(std::string(form->bGomb->Caption), ">");
+  EXPECT_EQ(ui::Widget(form->bGomb)->toolTip(), "");
+
+  // A changed Hint is told.
+  Heard heard;
+  form->bGomb->Hint = "Balra visz";
+  EXPECT_EQ(Description(form->bGomb), "Balra visz");
+  const auto told = heard.Take();
+  EXPECT_TRUE(std::ranges::any_of(told, [&](const Heard::Event& e) {
+    return e.type == QAccessible::DescriptionChanged && e.object == ui::Widget(form->bGomb);
+  }));
+}
+
+TEST(Accessibility, TheProgramsSayWhatTheirWordlessControlsDo) {
+  auto lists = ui::Open<TfProg5>();
+  const struct {
+    TControl* button;
+    const char* name;
+    const char* description;
+  } moves[] = {
+      {lists->bJobbra, ">", "A kijelölt elemeket a jobb listába viszi"},
+      {lists->bJobbraMind, ">>", "Minden elemet a jobb listába visz"},
+      {lists->bBalra, "<", "A kijelölt elemeket a bal listába viszi"},
+      {lists->bBalraMind, "<<", "Minden elemet a bal listába visz"},
+      {lists->bBezar, "Bezár", ""},
+  };
+  for (const auto& m : moves) {
+    EXPECT_EQ(ui::Accessible(m.button)->role(), QAccessible::Button) << m.name;
+    EXPECT_EQ(Name(m.button), QString::fromUtf8(m.name));
+    EXPECT_EQ(Description(m.button), QString::fromUtf8(m.description)) << m.name;
+  }
+  auto sketcher = ui::Open<TfRajzolo>();
+  EXPECT_EQ(Name(sketcher->Kep), "Rajzlap");
+  EXPECT_EQ(ui::Accessible(sketcher->Kep)->role(), QAccessible::Graphic);
+}
+
+TEST(Accessibility, ButtonsArePressedThroughTheirActionAndStripTheirShortcutMark) {
+  auto form = ui::Open<TFoablak>();
+  QAccessibleInterface* gomb = ui::Accessible(form->bGomb);
+  ui::Type(form.get(), "alma");
+  ASSERT_NE(gomb->actionInterface(), nullptr);
+  gomb->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(std::string(form->eGombra->Text), "alma");
+  form->bGomb->Caption = "&Gomb && más";
+  EXPECT_EQ(Name(form->bGomb), "Gomb & más");
+  form->bGomb->Enabled = false;
+  form->eForras->Text = "körte";
+  gomb->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(std::string(form->eGombra->Text), "alma") << "a disabled button does nothing";
+}
+
+TEST(Accessibility, ToolButtonsOfAGroupAreRadioButtonsThatTellEachChangeOfTheirState) {
+  auto form = ui::Open<TfKinds>();
+  EXPECT_EQ(ui::Accessible(form->sbEszkoz)->role(), QAccessible::RadioButton);
+  form->sbEszkoz->GroupIndex = 0;
+  EXPECT_EQ(ui::Accessible(form->sbEszkoz)->role(), QAccessible::Button);
+  form->sbEszkoz->GroupIndex = 1;
+
+  Heard heard;
+  ui::Click(form.get(), form->sbEszkoz);
+  auto changed = [&] {
+    std::vector<QString> names;
+    for (const Heard::Event& e : heard.Take())
+      if (e.type == QAccessible::StateChanged && e.role == QAccessible::RadioButton)
+        names.push_back(e.name);
+    return names;
+  };
+  EXPECT_EQ(changed(), (std::vector<QString>{"Ceruza", "Vonal"})) << "one down, the other up";
+  ui::Click(form.get(), form->sbEszkoz);
+  EXPECT_EQ(changed(), std::vector<QString>{}) << "pressed again, nothing changes";
+}
+
+TEST(Accessibility, ChangesAwayFromTheFocusAreToldAsTheFormsNotification) {
+  auto echoes = ui::Open<TFoablak>();
+  Heard heard;
+  ui::Type(echoes.get(), "al");
+  EXPECT_EQ(heard.News(), (std::vector<QString>{QString::fromUtf8("Rögtön: a"),
+                                                QString::fromUtf8("Rögtön: al")}));
+  ui::Key(echoes.get(), Qt::Key_Tab);
+  EXPECT_EQ(heard.News(), std::vector<QString>{QString::fromUtf8("Kilépésre: al")})
+      << "the field the focus went to changes itself only by the user";
+  ui::Key(echoes.get(), Qt::Key_Tab);
+  ui::Key(echoes.get(), Qt::Key_Tab);
+  ui::Key(echoes.get(), Qt::Key_Tab);
+  ui::Key(echoes.get(), Qt::Key_Tab);
+  ASSERT_TRUE(echoes->bGomb->Focused());
+  ui::Key(echoes.get(), Qt::Key_Space);
+  EXPECT_EQ(heard.News(), std::vector<QString>{QString::fromUtf8("Gombra: al")});
+  echoes->eForras->Text = "";
+  EXPECT_EQ(heard.News(), std::vector<QString>{QString::fromUtf8("Forrás: ") + Tr("empty") +
+                                               QString::fromUtf8(". Rögtön: ") + Tr("empty")})
+      << "the changes of one turn of the event loop are told together";
+
+  // The notification is the form's last child, and names the last news.
+  QAccessibleInterface* window = ui::Accessible(echoes.get());
+  QAccessibleInterface* news = window->child(window->childCount() - 1);
+  ASSERT_NE(news, nullptr);
+  EXPECT_EQ(news->role(), QAccessible::Notification);
+  EXPECT_EQ(news->parent(), window);
+  EXPECT_EQ(window->indexOfChild(news), window->childCount() - 1);
+  EXPECT_EQ(news->text(QAccessible::Name), QString::fromUtf8("Forrás: ") + Tr("empty") +
+                                               QString::fromUtf8(". Rögtön: ") + Tr("empty"));
+}
+
+TEST(Accessibility, ItemsMovedIntoAListAreToldByTheListsName) {
+  auto lists = ui::Open<TfProg5>();
+  Heard heard;
+  ui::ClickRow(lists.get(), lists->lbBal, 0);
+  ui::ClickRow(lists.get(), lists->lbBal, 2, Qt::ControlModifier);
+  heard.Take();
+  ui::Click(lists.get(), lists->bJobbra);
+  EXPECT_EQ(heard.News(), std::vector<QString>{"Jobb lista: 3. elem, 1. elem"});
+  ui::Click(lists.get(), lists->bJobbraMind);
+  EXPECT_EQ(heard.News(), std::vector<QString>{"Jobb lista: 5. elem, 4. elem, 2. elem"});
+  ui::Click(lists.get(), lists->bBalraMind);
+  EXPECT_EQ(heard.News(), std::vector<QString>{"Bal lista: " + Tr("%n items", 5)})
+      << "many items only by their number";
+}
+
+TEST(Accessibility, ListRowsSayWhetherTheyAreSelected) {
+  auto lists = ui::Open<TfProg5>();
+  QAccessibleInterface* list = ui::Accessible(lists->lbBal);
+  ui::ClickRow(lists.get(), lists->lbBal, 1);
+  for (int row = 0; row < 5; ++row)
+    EXPECT_EQ(list->child(row)->text(QAccessible::Description),
+              row == 1 ? Tr("selected") : Tr("not selected"))
+        << row;
+  lists->lbBal->MultiSelect = false;
+  EXPECT_EQ(list->child(0)->text(QAccessible::Description), "")
+      << "a single selection says only which row it is";
+
+  // Entered, the list tells of the row the user is on, which Qt tells only when it changes.
+  Heard heard;
+  lists->bBezar->SetFocus();
+  heard.Take();
+  lists->lbBal->SetFocus();
+  const auto told = heard.Take();
+  EXPECT_TRUE(std::ranges::any_of(told, [](const Heard::Event& e) {
+    return e.type == QAccessible::Focus && e.role == QAccessible::ListItem && e.name == "2. elem";
+  }));
+}
+
+namespace {
+
+// The tile of the board at the cell, counted from 1, and where each tile stands.
+TButton* TileAt(TfTilitoli* form, int row, int column) {
+  for (int i = 0; i < form->pPanel->ControlCount(); ++i) {
+    auto* tile = dynamic_cast<TButton*>(form->pPanel->Controls(i));
+    if (tile && tile->Top / tile->Height == row - 1 && tile->Left / tile->Width == column - 1)
+      return tile;
+  }
+  return nullptr;
+}
+
+QString Place(int row, int column) {
+  return Tr("row %1, column %2").arg(row).arg(column);
+}
+
+TButton* Focused(TfTilitoli* form) {
+  for (int i = 0; i < form->pPanel->ControlCount(); ++i)
+    if (auto* tile = dynamic_cast<TButton*>(form->pPanel->Controls(i)); tile && tile->Focused())
+      return tile;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(Accessibility, TilesSayTheirRowAndColumnAndTheGapIsNotThere) {
+  auto form = ui::Open<TfTilitoli>();
+  QAccessibleInterface* board = ui::Accessible(form->pPanel);
+  EXPECT_EQ(board->childCount(), 8) << "the hidden tile is not met";
+  for (int row = 1; row <= 3; ++row) {
+    for (int column = 1; column <= 3; ++column) {
+      TButton* tile = TileAt(form.get(), row, column);
+      ASSERT_NE(tile, nullptr);
+      if (!tile->Visible) {
+        EXPECT_EQ(board->indexOfChild(ui::Accessible(tile)), -1);
+        continue;
+      }
+      EXPECT_EQ(Name(tile), QString::fromStdString(tile->Caption));
+      EXPECT_EQ(Description(tile), Place(row, column));
+      EXPECT_GE(board->indexOfChild(ui::Accessible(tile)), 0);
+    }
+  }
+  // Buttons that do not stand in rows and columns have no place.
+  EXPECT_EQ(Description(form->bKever), "");
+}
+
+TEST(Accessibility, ArrowKeysGoThroughTheBoardByRowsAndColumnsAndAMoveIsTold) {
+  auto form = ui::Open<TfTilitoli>();
+  Heard heard;
+  // From each shown tile, each arrow goes to the nearest shown tile that way, past the gap,
+  // and stays at the edge.
+  const struct {
+    Qt::Key key;
+    int rows, columns;
+  } arrows[] = {
+      {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}, {Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}};
+  for (int row = 1; row <= 3; ++row) {
+    for (int column = 1; column <= 3; ++column) {
+      TButton* from = TileAt(form.get(), row, column);
+      if (!from->Visible) continue;
+      for (const auto& a : arrows) {
+        from->SetFocus();
+        TButton* expected = from;
+        for (int r = row + a.rows, c = column + a.columns; r >= 1 && r <= 3 && c >= 1 && c <= 3;
+             r += a.rows, c += a.columns) {
+          if (TButton* t = TileAt(form.get(), r, c); t->Visible) {
+            expected = t;
+            break;
+          }
+        }
+        ui::Key(form.get(), a.key);
+        EXPECT_EQ(Focused(form.get()), expected) << row << "," << column << " key " << a.key;
+      }
+    }
+  }
+  heard.Take();
+
+  // A tile beside the gap, moved by the space bar, tells where it now stands.
+  TButton* gap = nullptr;
+  for (int i = 0; i < form->pPanel->ControlCount(); ++i)
+    if (auto* t = dynamic_cast<TButton*>(form->pPanel->Controls(i)); t && !t->Visible) gap = t;
+  ASSERT_NE(gap, nullptr);
+  const int gapRow = gap->Top / gap->Height + 1, gapColumn = gap->Left / gap->Width + 1;
+  TButton* beside = TileAt(form.get(), gapRow, gapColumn == 1 ? 2 : gapColumn - 1);
+  beside->SetFocus();
+  ui::Key(form.get(), Qt::Key_Space);
+  EXPECT_EQ(TileAt(form.get(), gapRow, gapColumn), beside);
+  EXPECT_EQ(heard.News(), std::vector<QString>{QString::fromStdString(beside->Caption) + ": " +
+                                               Place(gapRow, gapColumn)});
+  EXPECT_EQ(Description(beside), Place(gapRow, gapColumn));
+}
+
+TEST(Accessibility, EditFieldsTextIsOneRunAndTheirCaretIsToldAgainAfterTheirFocus) {
+  auto echoes = ui::Open<TFoablak>();
+  ui::Type(echoes.get(), "alma");
+  QAccessibleTextInterface* text = ui::Accessible(echoes->eForras)->textInterface();
+  for (int offset : {0, 2, 3}) {
+    int start = -1, end = -1;
+    text->attributes(offset, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 4)) << offset;
+  }
+
+  // Tabbed into, a field moves its caret before Qt tells of the focus; the caret is told again
+  // after it.
+  Heard heard;
+  for (TEdit* field : {echoes->eRogton, echoes->eKilep}) {
+    heard.Take();
+    ui::Key(echoes.get(), Qt::Key_Tab);
+    ASSERT_TRUE(field->Focused());
+    const auto told = heard.Take();
+    EXPECT_TRUE(std::ranges::any_of(told, [&](const Heard::Event& e) {
+      return e.type == QAccessible::TextCaretMoved && e.object == ui::Widget(field);
+    })) << field->Name;
+  }
 }

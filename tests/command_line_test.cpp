@@ -254,6 +254,9 @@ TEST(Language, TheLayersOwnTextsAreHungarianUnderAHungarianLocale) {
   } cases[] = {
       {{"--help"}, "Usage: sketcher [options]\n", "Használat: sketcher [kapcsolók]\n"},
       {{"--help"},
+       "sketcher: Draw with the mouse, freehand or in rubber-band straight lines.\n",
+       "sketcher: Rajzolás egérrel, szabadkézzel vagy gumiszalagként húzott egyenesekkel.\n"},
+      {{"--help"},
        "Its handlers are the methods of TfRajzolo,",
        "A kezelői a(z) TfRajzolo metódusai,"},
       {{"--help"}, "Exit status: 0 when the window closes", "Kilépési kód: 0, ha az ablak bezárul"},

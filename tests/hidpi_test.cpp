@@ -14,6 +14,7 @@
 #include <forms/application.h>
 #include <forms/shape.h>
 
+#include "tests/support/platform_notes.h"
 #include "tests/support/ui.h"
 #include "uGrLista.h"
 #include "uRajzolo.h"
@@ -173,5 +174,6 @@ int main(int argc, char** argv) {
   qputenv("QT_SCALE_FACTOR", QByteArray::number(Scale));
   testing::InitGoogleTest(&argc, argv);
   Application application(argc, argv);
+  ui::SayPlatformNotesOnce();
   return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 
 #include <forms/application.h>
 
+#include "tests/support/platform_notes.h"
 #include "tests/support/ui.h"
 #include "uProg1.h"
 #include "uRajzolo.h"
@@ -110,5 +111,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray(TEST_PLATFORM));
   testing::InitGoogleTest(&argc, argv);
   Application application(argc, argv);
+  ui::SayPlatformNotesOnce();
   return RUN_ALL_TESTS();
 }

@@ -1,16 +1,22 @@
 // What screen readers learn about the controls that their parent paints: Qt knows only
 // widgets, so the form's and the panels' interfaces list the painted controls after their
 // widgets, each with an interface of its own. Edit fields and list boxes take their names and
-// labelled-by relations from the painted labels that describe them.
+// labelled-by relations from the painted labels that describe them. A form also holds a
+// notification, through which screen readers hear of changes away from the focus (Tell, below).
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "forms/qt/accessible.h"
@@ -26,6 +32,20 @@ namespace {
 
 const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
   return parent->Part().Painted()->All();
+}
+
+void (*listener)(QAccessibleEvent*) = nullptr;
+
+QString Words(const TControl& control) {
+  return QString::fromStdString(control.Hint);
+}
+
+// What a control that shows words is described by: its Hint, then anything else there is.
+QString Describe(const QString& name, const QString& hint, const QString& more = {}) {
+  QStringList parts;
+  if (!name.isEmpty() && !hint.isEmpty()) parts << hint;
+  if (!more.isEmpty()) parts << more;
+  return parts.join(", ");
 }
 
 // An interface with nothing inside it: a painted control, a row of a list.
@@ -55,8 +75,12 @@ class PaintedAccessible : public LeafAccessible, public QAccessibleActionInterfa
     QWidget* host = control_.Host();
     return host ? QAccessible::queryAccessibleInterface(host) : nullptr;
   }
+  // A control that shows no words is named by its Hint, which otherwise describes it.
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? control_.Name() : QString();
+    const QString name = control_.Name();
+    if (t == QAccessible::Name) return name.isEmpty() ? Words(control_.control) : name;
+    if (t == QAccessible::Description) return Describe(name, Words(control_.control));
+    return {};
   }
   QRect rect() const override {
     const QWidget* host = control_.Host();
@@ -98,35 +122,119 @@ class PaintedAccessible : public LeafAccessible, public QAccessibleActionInterfa
   PaintedPeer& control_;
 };
 
-// A form's or a panel's interface: its widgets first, then its painted controls.
-class ContainerAccessible : public QAccessibleWidget {
+// What every windowed control's interface has: the name of what it shows, else its Hint; its
+// Hint and place as its description.
+class ControlAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString name = ShownName();
+      return name.isEmpty() ? Hint() : name;
+    }
+    if (t == QAccessible::Description) return Describe(ShownName(), Hint(), Place());
+    return QAccessibleWidget::text(t);
+  }
+
+ protected:
+  // The name the control's words give it.
+  virtual QString ShownName() const { return QAccessibleWidget::text(QAccessible::Name); }
+  // Where the control is, when its place says something of it.
+  virtual QString Place() const { return {}; }
+
+ private:
+  QString Hint() const {
+    const auto* link = dynamic_cast<const WidgetLink*>(widget());
+    const TWinControl* control = link ? link->control.get() : nullptr;
+    return control ? Words(*control) : QString();
+  }
+};
+
+// The child widgets a screen reader meets: a hidden control is not there for it.
+QList<QWidget*> ShownChildren(const QWidget* widget) {
+  QList<QWidget*> shown;
+  for (QObject* child : widget->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (w && !w->isWindow() && !w->isHidden()) shown.append(w);
+  }
+  return shown;
+}
+
+// A form's notification: the last change away from the focus, in words. Qt 6.4 has no
+// announcement event, its bridge sends a changed name or description without the new text, and
+// Orca speaks other changes only of the control with the focus; but it speaks a notification as
+// it shows, wherever the focus is.
+class NewsAccessible : public LeafAccessible {
+ public:
+  explicit NewsAccessible(QWidget* window) : window_(window) {}
+
+  bool isValid() const override { return bool(window_); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(window_);
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? news : QString();
+  }
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = news.isEmpty() || !window_ || !window_->isVisible();
+    return state;
+  }
+
+  QString news;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+// A form's or a panel's interface: its shown widgets first, then its painted controls, then,
+// for a form, its notification.
+class ContainerAccessible : public ControlAccessible {
  public:
   ContainerAccessible(QWidget* widget, const TWinControl* control, QAccessible::Role role)
-      : QAccessibleWidget(widget, role), control_(control) {}
+      : ControlAccessible(widget, role), control_(control) {}
+  ~ContainerAccessible() override {
+    if (news_) QAccessible::deleteAccessibleInterface(news_);
+  }
 
   int childCount() const override {
-    return QAccessibleWidget::childCount() + int(PaintedChildren(control_).size());
+    return int(ShownChildren(widget()).size() + PaintedChildren(control_).size()) + HasNews();
   }
   QAccessibleInterface* child(int index) const override {
-    const int widgets = QAccessibleWidget::childCount();
-    if (index < widgets) return QAccessibleWidget::child(index);
+    const QList<QWidget*> widgets = ShownChildren(widget());
+    if (index < 0) return nullptr;
+    if (index < widgets.size()) return QAccessible::queryAccessibleInterface(widgets[index]);
     const auto& painted = PaintedChildren(control_);
-    const auto at = std::size_t(index - widgets);
-    return at < painted.size() ? painted[at]->Accessible() : nullptr;
+    const auto at = std::size_t(index - widgets.size());
+    if (at < painted.size()) return painted[at]->Accessible();
+    return at == painted.size() && HasNews() ? News() : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    const int widgets = QAccessibleWidget::childCount();
+    const QList<QWidget*> widgets = ShownChildren(widget());
     if (const auto* own = dynamic_cast<const PaintedAccessible*>(child)) {
       const auto& painted = PaintedChildren(control_);
       const auto at = std::find(painted.begin(), painted.end(), &own->Control());
-      if (at != painted.end()) return widgets + int(at - painted.begin());
+      if (at != painted.end()) return int(widgets.size() + (at - painted.begin()));
+      return -1;
     }
-    return QAccessibleWidget::indexOfChild(child);
+    if (HasNews() && child == News()) return childCount() - 1;
+    return child ? int(widgets.indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+  }
+
+  // The form's notification, made when first needed.
+  NewsAccessible* News() const {
+    if (!news_) news_ = QAccessible::registerAccessibleInterface(new NewsAccessible(widget()));
+    return static_cast<NewsAccessible*>(QAccessible::accessibleInterface(news_));
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     // The windowed controls lie above the painted ones.
-    for (int i = 0, widgets = QAccessibleWidget::childCount(); i < widgets; ++i) {
-      QAccessibleInterface* child = QAccessibleWidget::child(i);
+    for (QWidget* w : ShownChildren(widget())) {
+      QAccessibleInterface* child = QAccessible::queryAccessibleInterface(w);
       if (child && !child->state().invisible && child->rect().contains(x, y)) return child;
     }
     PaintedPeer* c = PaintedControlAt(*control_, widget()->mapFromGlobal(QPoint(x, y)));
@@ -134,7 +242,78 @@ class ContainerAccessible : public QAccessibleWidget {
   }
 
  private:
+  bool HasNews() const { return role() == QAccessible::Window; }
+
   const TWinControl* control_;
+  mutable QAccessible::Id news_ = 0;
+};
+
+// The cell of a button among same-sized buttons of its parent that stand in rows and columns
+// (a board of tiles), counted from 1; none for a button that is not on such a board.
+std::optional<std::pair<int, int>> GridCell(const QWidget* button) {
+  const QWidget* parent = button->parentWidget();
+  if (!parent) return std::nullopt;
+  std::set<int> lefts, tops;
+  int count = 0;
+  for (QObject* child : parent->children()) {
+    const auto* other = qobject_cast<const QPushButton*>(child);
+    if (!other || other->size() != button->size()) continue;
+    lefts.insert(other->x());
+    tops.insert(other->y());
+    ++count;
+  }
+  // Every cell is taken, the gap by a hidden button too, and there are two rows and columns.
+  if (lefts.size() < 2 || tops.size() < 2 || std::size_t(count) != lefts.size() * tops.size())
+    return std::nullopt;
+  return std::pair{int(std::distance(tops.begin(), tops.find(button->y()))) + 1,
+                   int(std::distance(lefts.begin(), lefts.find(button->x()))) + 1};
+}
+
+// Where a tile of a board stands, in words.
+QString PlaceOf(const QWidget* button) {
+  const auto cell = GridCell(button);
+  return cell ? QCoreApplication::translate("forms", "row %1, column %2")
+                    .arg(cell->first)
+                    .arg(cell->second)
+              : QString();
+}
+
+// A push button: its caption, its Hint and, on a board, its row and column.
+class ButtonAccessible : public ControlAccessible {
+ public:
+  explicit ButtonAccessible(QPushButton* button) : ControlAccessible(button, QAccessible::Button) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = ControlAccessible::state();
+    state.pressed = Button()->isDown();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{QAccessibleActionInterface::pressAction()} +
+           ControlAccessible::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name != QAccessibleActionInterface::pressAction()) return ControlAccessible::doAction(name);
+    if (Button()->isEnabled()) Button()->click();
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    return name == QAccessibleActionInterface::pressAction()
+               ? QStringList()
+               : ControlAccessible::keyBindingsForAction(name);
+  }
+
+ protected:
+  QString ShownName() const override {
+    QString caption = Button()->text();
+    // An ampersand marks the next letter as the shortcut; two stand for one.
+    for (int at = 0; (at = int(caption.indexOf('&', at))) >= 0; ++at)
+      caption.remove(at, 1);
+    return caption;
+  }
+  QString Place() const override { return PlaceOf(Button()); }
+
+ private:
+  QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
 };
 
 // The interface of the label whose FocusControl the widget's control is, if there is one.
@@ -147,22 +326,24 @@ QAccessibleInterface* LabelOf(const QWidget* widget) {
 
 // Qt's own interfaces of these widgets take a name and a labelled-by relation only from a
 // QLabel, which a painted label is not, and cannot be given one; these can.
-class LabelledAccessible : public QAccessibleWidget {
+class LabelledAccessible : public ControlAccessible {
  public:
-  using QAccessibleWidget::QAccessibleWidget;
+  using ControlAccessible::ControlAccessible;
 
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-      if (QAccessibleInterface* label = LabelOf(widget())) return label->text(QAccessible::Name);
-    return QAccessibleWidget::text(t);
-  }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
-    auto related = QAccessibleWidget::relations(match);
+    auto related = ControlAccessible::relations(match);
     if (match & QAccessible::Label)
       if (QAccessibleInterface* label = LabelOf(widget()))
         related.append({label, QAccessible::Label});
     return related;
+  }
+
+ protected:
+  QString ShownName() const override {
+    if (widget()->accessibleName().isEmpty())
+      if (QAccessibleInterface* label = LabelOf(widget())) return label->text(QAccessible::Name);
+    return ControlAccessible::ShownName();
   }
 };
 
@@ -226,8 +407,11 @@ class EditAccessible : public LabelledAccessible,
     return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
   }
   void scrollToSubstring(int, int end) override { Edit()->setCursorPosition(end); }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+  // The text has no attributes: one run, the whole text. Qt's own field reports an empty run
+  // at each offset, and Orca, joining the runs, reads the text without its last character.
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
     return {};
   }
 
@@ -255,8 +439,16 @@ class RowAccessible : public LeafAccessible {
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(list_);
   }
+  // Qt 6.4 gives a list no selection interface on the accessibility bus, so a screen reader
+  // cannot tell a selected row by it: the row's description says it.
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && isValid() ? list_->item(row_)->text() : QString();
+    if (!isValid()) return {};
+    if (t == QAccessible::Name) return list_->item(row_)->text();
+    if (t != QAccessible::Description) return {};
+    if (list_->item(row_)->isSelected()) return QCoreApplication::translate("forms", "selected");
+    return list_->selectionMode() == QAbstractItemView::ExtendedSelection
+               ? QCoreApplication::translate("forms", "not selected")
+               : QString();
   }
   QRect rect() const override {
     if (!isValid()) return {};
@@ -347,6 +539,121 @@ QAccessibleInterface* EditInterface(QLineEdit* edit) {
 
 QAccessibleInterface* ListInterface(QListWidget* list) {
   return new ListAccessible(list);
+}
+
+QAccessibleInterface* ButtonInterface(QPushButton* button) {
+  return new ButtonAccessible(button);
+}
+
+namespace {
+
+// Shows the text as the notification of the window with the focus, which a screen reader speaks.
+void Speak(const QString& text) {
+  QWidget* focus = QApplication::focusWidget();
+  auto* form = focus ? dynamic_cast<ContainerAccessible*>(
+                           QAccessible::queryAccessibleInterface(focus->window()))
+                     : nullptr;
+  if (!form || text.isEmpty()) return;
+  NewsAccessible* news = form->News();
+  news->news = text;
+  QAccessibleEvent shown(news, QAccessible::ObjectShow);
+  Send(shown);
+}
+
+// What is to be told when the event loop next turns, by the widget it is about.
+struct Report {
+  QPointer<QWidget> subject;
+  QStringList items;
+};
+std::vector<Report> reports;
+
+// Tells each report as "name: items"; more than a few items only by their number.
+void TellReports() {
+  QStringList told;
+  for (const Report& report : std::exchange(reports, {})) {
+    if (!report.subject) continue;
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(report.subject);
+    QString name = about ? about->text(QAccessible::Name) : QString();
+    const QString items =
+        report.items.size() > 3
+            ? QCoreApplication::translate("forms", "%n items", nullptr, int(report.items.size()))
+            : report.items.join(", ");
+    if (name.endsWith(':')) name.chop(1);
+    told << (name.isEmpty() ? items : name + ": " + items);
+  }
+  Speak(told.join(". "));
+}
+
+}  // namespace
+
+void Tell(QWidget* subject, const QString& item, bool adding) {
+  if (!Listening() || !subject->isVisible()) return;
+  const QString said = item.isEmpty() ? QCoreApplication::translate("forms", "empty") : item;
+  if (reports.empty()) QMetaObject::invokeMethod(qApp, &TellReports, Qt::QueuedConnection);
+  auto at = std::find_if(reports.begin(), reports.end(),
+                         [subject](const Report& r) { return r.subject == subject; });
+  if (at == reports.end())
+    reports.push_back({subject, {said}});
+  else if (adding)
+    at->items << said;
+  else
+    at->items = QStringList{said};
+}
+
+void PlaceChanged(QWidget* widget) {
+  // Left and top change one at a time: the place told is where the tile is once both are set.
+  if (Listening() && widget->isVisible() && GridCell(widget)) Tell(widget, PlaceOf(widget), false);
+}
+
+bool OnBoard(const QWidget* button) {
+  return bool(GridCell(button));
+}
+
+QWidget* GridNeighbour(const QWidget* button, int key) {
+  if (!GridCell(button)) return nullptr;
+  const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+  const int sign = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : -1;
+  QWidget* nearest = nullptr;
+  int best = 0;
+  // The nearest shown one in the same row or column, past the gap if it lies between.
+  for (QObject* child : button->parentWidget()->children()) {
+    auto* other = qobject_cast<QPushButton*>(child);
+    if (!other || other == button || other->size() != button->size() || other->isHidden() ||
+        !other->isEnabled())
+      continue;
+    if (across ? other->y() != button->y() : other->x() != button->x()) continue;
+    const int ahead = sign * (across ? other->x() - button->x() : other->y() - button->y());
+    if (ahead > 0 && (!nearest || ahead < best)) {
+      nearest = other;
+      best = ahead;
+    }
+  }
+  return nearest;
+}
+
+void WordsChanged(const TControl& control) {
+  if (!Listening()) return;
+  QAccessibleInterface* iface = control.Part().Accessible();
+  if (!iface) return;
+  QAccessibleEvent name(iface, QAccessible::NameChanged);
+  Send(name);
+  QAccessibleEvent description(iface, QAccessible::DescriptionChanged);
+  Send(description);
+}
+
+bool Listening() {
+  return listener || QAccessible::isActive();
+}
+
+void Send(QAccessibleEvent& event) {
+  if (listener)
+    listener(&event);
+  else
+    QAccessible::updateAccessibility(&event);
+}
+
+void ListenInstead(void (*to)(QAccessibleEvent*)) {
+  listener = to;
 }
 
 void InstallAccessibility() {

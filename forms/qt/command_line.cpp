@@ -52,7 +52,10 @@ const char* const OwnLook[] = {"style", "icon", "qwindowicon"};
 
 QString Usage(const QString& program, const TProgramInfo& about) {
   QString text = LayerText(QT_TRANSLATE_NOOP("forms", "Usage: %1 [options]")).arg(program) + "\n";
-  if (about.Shows) text += program + ": " + QString::fromUtf8(about.Shows) + ".\n";
+  const char* shows = about.ShowsHungarian && *about.ShowsHungarian && LayerLanguage() == "hu"
+                          ? about.ShowsHungarian
+                          : about.Shows;
+  if (shows) text += program + ": " + QString::fromUtf8(shows) + ".\n";
   if (about.FormClass && about.Unit)
     text += LayerText(
                 QT_TRANSLATE_NOOP(

@@ -254,5 +254,51 @@ Kilépési kód: 0, ha az ablak bezárul, 1, ha nem nyílhat ablak (nincs kijelz
         <source>Event</source>
         <translation>Esemény</translation>
     </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>A bitkép</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>A vezérlő</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Az ablak</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>&apos;%1&apos; nem egész szám</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is none of %2</source>
+        <translation>&apos;%1&apos; nincs ezek között: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 x %3 pixels is too large: at most %4 a side and %5 in all</source>
+        <translation>%1 túl nagy: %2 x %3 képpont; oldalanként legfeljebb %4, összesen legfeljebb %5 képpont lehet</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1. sor, %2. oszlop</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>kijelölve</translation>
+    </message>
+    <message>
+        <source>not selected</source>
+        <translation>nincs kijelölve</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elem</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>üres</translation>
+    </message>
 </context>
 </TS>

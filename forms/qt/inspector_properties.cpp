@@ -105,7 +105,10 @@ T FromVariant(const QVariant& value) {
   if constexpr (std::is_same_v<T, int>) {
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!ok) throw Exception("'" + value.toString().toStdString() + "' is not a whole number");
+    if (!ok)
+      throw Exception(QCoreApplication::translate("forms", "'%1' is not a whole number")
+                          .arg(value.toString())
+                          .toStdString());
     return number;
   } else if constexpr (std::is_same_v<T, bool>) {
     return value.toBool();
@@ -123,7 +126,9 @@ T FromVariant(const QVariant& value) {
           digits.startsWith('$') ? digits.mid(1).toULongLong(&ok, 16) : digits.toULongLong(&ok);
       if (ok && number <= 0xFFFFFFFFu) return TColor(number);
     }
-    throw Exception("'" + text + "' is none of " + NameList<T>());
+    throw Exception(QCoreApplication::translate("forms", "'%1' is none of %2")
+                        .arg(QString::fromStdString(text), QString::fromStdString(NameList<T>()))
+                        .toStdString());
   }
 }
 

@@ -88,6 +88,11 @@ QString LayerText(const char* source) {
   return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
+QString LayerLanguage() {
+  const QString language = LayerTexts().language();
+  return language.isEmpty() ? QStringLiteral("en") : language.section('_', 0, 0);
+}
+
 void SetLanguageAndLook() {
   QCoreApplication::installTranslator(&LayerTexts());
   auto* texts = new QtTexts(QCoreApplication::instance());

@@ -11,6 +11,8 @@ namespace forms::qt {
 // where it is written: QT_TRANSLATE_NOOP("forms", "...") for this function, or the call of
 // QCoreApplication::translate itself.
 QString LayerText(const char* source);
+// The language of the layer's texts: "hu" under a Hungarian locale, "en" otherwise.
+QString LayerLanguage();
 
 // What the programs take from the user's desktop, and what they keep their own, once the
 // application is made: Qt's own texts (the edit fields' context menu, ...) speak the user's

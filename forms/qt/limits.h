@@ -4,6 +4,8 @@
 // kept within what Qt and memory can hold, so that no sum of them overflows and no size asks
 // for gigabytes.
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 
@@ -32,12 +34,19 @@ struct PictureLimit {
     return width >= 0 && height >= 0 && width <= Side && height <= Side && width * height <= Pixels;
   }
 
-  // Raises "WHAT of W x H pixels is too large: ..." for a size the limit does not allow.
+  // Raises "WHAT of W x H pixels is too large: ..." for a size the limit does not allow; WHAT
+  // is marked for translation where it is written (QT_TRANSLATE_NOOP).
   static void Require(const char* what, long long width, long long height) {
     if (Allows(width, height)) return;
-    throw Exception(std::string(what) + " of " + std::to_string(width) + " x " +
-                    std::to_string(height) + " pixels is too large: at most " +
-                    std::to_string(Side) + " a side and " + std::to_string(Pixels) + " in all");
+    throw Exception(
+        QCoreApplication::translate(
+            "forms", "%1 of %2 x %3 pixels is too large: at most %4 a side and %5 in all")
+            .arg(QCoreApplication::translate("forms", what))
+            .arg(width)
+            .arg(height)
+            .arg(Side)
+            .arg(Pixels)
+            .toStdString());
   }
 };
 

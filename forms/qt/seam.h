@@ -2,8 +2,8 @@
 
 // What the tests may see of the Qt side, and all they may see of it: the widget of a windowed
 // control, the font a control shows, a timer's Qt timer, a bitmap's pixels, a control's
-// accessible interface, which form ends the program, the event log and the inspector. Programs and
-// benchmarks never include this.
+// accessible interface and what the controls tell a screen reader, which form ends the program,
+// the event log and the inspector. Programs and benchmarks never include this.
 
 #include <QAccessible>
 #include <QFont>
@@ -16,6 +16,7 @@
 
 #include "forms/bitmap.h"
 #include "forms/form.h"
+#include "forms/qt/accessible.h"
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
@@ -47,6 +48,11 @@ inline const QImage& Pixels(const TBitmap& bitmap) {
 
 inline QAccessibleInterface* Accessible(const TControl& control) {
   return control.Part().Accessible();
+}
+
+// What the controls tell a screen reader goes to the listener while set, as if one listened.
+inline void ListenAsAScreenReader(void (*listener)(QAccessibleEvent*)) {
+  ListenInstead(listener);
 }
 
 // Makes the form's closing end the event loop, as the application does for its main form.

@@ -1,5 +1,6 @@
 #include "forms/qt/windowed_peer.h"
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/painted_index.h"
 
@@ -16,6 +17,12 @@ WindowedPeer::~WindowedPeer() {
   widget->hide();
   // Qt may be delivering an event to the widget right now: it goes with the loop's next turn.
   widget->deleteLater();
+}
+
+void WindowedPeer::SetBounds(const QRect& bounds) {
+  if (bounds == widget->geometry()) return;
+  widget->setGeometry(bounds);
+  PlaceChanged(widget);
 }
 
 void WindowedPeer::SetVisible(bool visible) {

@@ -42,7 +42,7 @@ class WindowedPeer final : public ControlPeer {
   ~WindowedPeer() override;
 
   QRect Bounds() override { return widget->geometry(); }
-  void SetBounds(const QRect& bounds) override { widget->setGeometry(bounds); }
+  void SetBounds(const QRect& bounds) override;
   void SetVisible(bool visible) override;
   bool Enabled() const override { return widget->isEnabled(); }
   void SetEnabled(bool enabled) override { widget->setEnabled(enabled); }

@@ -170,7 +170,8 @@ def sketcher(program, xwin):
     panels = children(window, "panel")
     check(len(panels) == 1, "sketcher: the tool strip is a panel")
     check(len(children(window, "image")) == 1, "sketcher: the picture is an image")
-    tools = children(panels[0], "push button") if panels else []
+    # Exactly one of the group is down: to a screen reader they are radio buttons.
+    tools = children(panels[0], "radio button") if panels else []
     if not check(len(tools) == 2, "sketcher: two tool buttons on the strip"):
         process.kill()
         return

@@ -7,6 +7,7 @@
 
 #include <forms/application.h>
 
+#include "tests/support/platform_notes.h"
 #include "tests/support/ui.h"
 
 namespace {
@@ -18,12 +19,13 @@ forms::Application& ui::TheApplication() {
 }
 
 // Every test runs on Qt's offscreen platform, on a 1920 × 1080 screen, with the real
-// application object.
+// application object; the platform's notes that it has no window manager are said once.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", QByteArray(TEST_PLATFORM));
   testing::InitGoogleTest(&argc, argv);
   forms::Application app(argc, argv);
   application = &app;
+  ui::SayPlatformNotesOnce();
   // With FORMS_TEST_INSPECT set, every form opens with the inspector beside it.
   std::optional<ui::InspectEveryForm> inspecting;
   if (!qEnvironmentVariableIsEmpty("FORMS_TEST_INSPECT")) inspecting.emplace();

@@ -38,6 +38,10 @@ QAccessibleInterface* Accessible(const forms::TControl* control) {
   return seam::Accessible(*control);
 }
 
+void ListenAsAScreenReader(void (*listener)(QAccessibleEvent*)) {
+  forms::qt::seam::ListenAsAScreenReader(listener);
+}
+
 QColor Color(forms::TColor color) {
   return forms::qt::ToQColor(color);
 }

@@ -3,6 +3,7 @@
 // Drives the real widgets with real input events, through the window system interface, as
 // a user's mouse and keyboard would.
 
+#include <QAccessible>
 #include <QAccessibleInterface>
 #include <QColor>
 #include <QFont>
@@ -42,6 +43,8 @@ QWidget* Widget(const forms::TControl* control);
 QFont Font(const forms::TControl* control);
 // What a screen reader is told of the control.
 QAccessibleInterface* Accessible(const forms::TControl* control);
+// What the controls tell a screen reader goes to the listener while set; none ends it.
+void ListenAsAScreenReader(void (*listener)(QAccessibleEvent*));
 // The colour as the screen shows it.
 QColor Color(forms::TColor color);
 // A path or text as the platform's functions take it.
