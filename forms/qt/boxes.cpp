@@ -76,11 +76,23 @@ void ShowException(const std::exception* error) {
   ShowBox(QMessageBox::Critical, text);
 }
 
+void Delivery::ShowError(const TComponent* component, const char* event, const char* handler) {
+  const std::string name = handler                                 ? std::string(handler)
+                           : component && !component->Name.empty() ? component->Name + "." + event
+                                                                   : std::string(event);
+  ShowBox(QMessageBox::Critical, ErrorText(name));
+}
+
 void Delivery::Stop(const TComponent& component, const char* event) {
   const std::string name = component.Name.empty() ? event : component.Name + "." + event;
   const Exception error(name + " raises itself again and again: its handler was stopped " +
-                        std::to_string(NestingLimit) + " calls deep");
+                        std::to_string(component.delivering_) + " calls deep");
   ShowException(&error);
+}
+
+void Delivery::NestingHidden(TComponent& component) {
+  if (component.log_) component.log_->NestingHidden(component, component.deepest_);
+  component.deepest_ = 0;
 }
 
 }  // namespace qt
