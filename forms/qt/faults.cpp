@@ -310,12 +310,18 @@ void AppendFunction(Line& line, const char* mangled) {
 #endif
     if (function) line << " in ", AppendFunction(line, function);
     const SourceFrames source = SourceAt(pc);
-    if (source.file) line << " at " << BaseName(source.file) << ":", line.Number(source.line);
+    // The program's own line, where the fault is in code inlined there.
+    if (source.ownFile)
+      line << " at " << BaseName(source.ownFile) << ":", line.Number(source.ownLine);
+    else if (source.file)
+      line << " at " << BaseName(source.file) << ":", line.Number(source.line);
     if (!ProgramsOwn(pc)) line << ", in the layer's code";
   } else if (dladdr(reinterpret_cast<void*>(pc), &symbol) && symbol.dli_fname) {
     line << " in ";
-    if (symbol.dli_sname) line << symbol.dli_sname << " ";
-    line << "(" << BaseName(symbol.dli_fname) << ")";
+    if (symbol.dli_sname)
+      line << symbol.dli_sname << " (" << BaseName(symbol.dli_fname) << ")";
+    else
+      line << BaseName(symbol.dli_fname);
   } else {
     line << " at ", line.Hex(pc);
   }

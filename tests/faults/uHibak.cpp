@@ -85,6 +85,8 @@ TfHibak::~TfHibak() {
 }
 
 void TfHibak::FormCreate(TObject*) {
+  if (Is("destructor")) Close();
+  if (Is("create")) Szamlalo = Nincs->Width;  // <- create
   if (Is("layer"))
     Kep->Canvas->BrushCopy(Rect(0, 0, 8, 8), reinterpret_cast<TBitmap*>(0x10), Rect(0, 0, 8, 8),
                            clWhite);
