@@ -27,6 +27,9 @@ struct Literal {
 // A named value of a component that reads and writes through the component's accessors, so
 // that `Ball->Left += dx` both reads and moves the control. It is not a value itself: `auto`
 // cannot hold one, and a function template such as std::max sees it as a type of its own.
+// Its accessors are inlined into the program's code even in a debug build, so that a property of
+// a null object faults in the program's line, compiled as the program's units are, where the
+// fault becomes an error like an exception.
 template <Literal N, class T, class Owner>
 class Property {
  public:
@@ -40,22 +43,24 @@ class Property {
                   "int w = Kep->Width;");
   }
 
-  Property& operator=(const Property& other) { return *this = T(other); }
+  [[gnu::always_inline]] Property& operator=(const Property& other) { return *this = T(other); }
   template <class V>
-  Property& operator=(V&& value) {
+  [[gnu::always_inline]] Property& operator=(V&& value) {
     static_assert(std::is_convertible_v<V&&, T>,
                   "the property takes a value of the type it is declared with (the type after "
                   "its name above)");
     (owner_->*set_)(T(std::forward<V>(value)));
     return *this;
   }
-  operator T() const { return (owner_->*get_)(); }
+  [[gnu::always_inline]] operator T() const { return (owner_->*get_)(); }
   // The value itself, for where a conversion does not happen: std::max(Kep->Width(), 100).
-  T operator()() const { return (owner_->*get_)(); }
-  T operator->() const requires std::is_pointer_v<T> { return (owner_->*get_)(); }
+  [[gnu::always_inline]] T operator()() const { return (owner_->*get_)(); }
+  [[gnu::always_inline]] T operator->() const requires std::is_pointer_v<T> {
+    return (owner_->*get_)();
+  }
 
-  Property& operator+=(T delta) { return *this = T(*this) + delta; }
-  Property& operator-=(T delta) { return *this = T(*this) - delta; }
+  [[gnu::always_inline]] Property& operator+=(T delta) { return *this = T(*this) + delta; }
+  [[gnu::always_inline]] Property& operator-=(T delta) { return *this = T(*this) - delta; }
 
  private:
   Owner* owner_;
@@ -77,9 +82,11 @@ class ReadOnlyProperty {
   }
   ReadOnlyProperty& operator=(const ReadOnlyProperty&) = delete;
 
-  operator T() const { return (owner_->*get_)(); }
-  T operator()() const { return (owner_->*get_)(); }
-  T operator->() const requires std::is_pointer_v<T> { return (owner_->*get_)(); }
+  [[gnu::always_inline]] operator T() const { return (owner_->*get_)(); }
+  [[gnu::always_inline]] T operator()() const { return (owner_->*get_)(); }
+  [[gnu::always_inline]] T operator->() const requires std::is_pointer_v<T> {
+    return (owner_->*get_)();
+  }
 
  private:
   Owner* owner_;

@@ -5,8 +5,9 @@ import re
 
 import gdb
 
-# The getter, as gdb spells a pointer to a member function: "... <forms::TControl::GetWidth() const>".
-GETTER = re.compile(r"<(?P<cls>[\w:]+)::(?P<name>\w+)\(\)(?: const)?>")
+# The getter, as gdb spells a pointer to a member function: "... <forms::TControl::GetLeft() const>",
+# or "&virtual forms::TControl::GetWidth() const" for a virtual one.
+GETTER = re.compile(r"(?:<|&virtual )(?P<cls>[\w:]+)::(?P<name>\w+)(?:\[abi:\w+\])?\(\)(?: const)?")
 
 
 class PropertyPrinter:
@@ -16,8 +17,10 @@ class PropertyPrinter:
     def to_string(self):
         owner = self.value["owner_"]
         getter = GETTER.search(str(self.value["get_"]))
-        if not getter or int(owner) == 0:
+        if int(owner) == 0:
             return "(no value: the property belongs to no object)"
+        if not getter:
+            return "(cannot be read here: its getter is %s)" % self.value["get_"]
         try:
             return gdb.parse_and_eval(
                 "((%s*)%d)->%s()" % (getter["cls"], int(owner), getter["name"]))
