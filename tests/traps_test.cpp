@@ -364,22 +364,28 @@ const TrapCase offered[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Offered, Trap, testing::ValuesIn(offered), CaseName);
 
-// Handlers that raise their own events again from within.
+// Handlers that raise their own events again from within. The fields count rather than grow:
+// a text thousands of characters long, laid out anew at each of the thousands of calls, would
+// take the test seconds and show nothing more.
 const TrapCase reentrant[] = {
-    {"OnChangeThatAppendsToItsOwnField",
+    {"OnChangeThatCountsInItsOwnField",
      [](TfCsapda& f) {
+       int count = 0;
        f.eMezo->Name = "eMezo";
-       f.eMezo->OnChange = [&f](TObject*) { f.eMezo->Text = std::string(f.eMezo->Text) + "a"; };
+       f.eMezo->OnChange = [&f, &count](TObject*) { f.eMezo->Text = std::to_string(++count); };
        f.eMezo->SetFocus();
-       return Depthless(Texts(ui::AnswerBoxes([&] { ui::Type(&f, "x"); })));
+       const auto boxes = Texts(ui::AnswerBoxes([&] { ui::Type(&f, "x"); }));
+       f.eMezo->OnChange = nullptr;
+       return Depthless(boxes);
      },
      {"eMezo.OnChange raises itself again and again: its handler was stopped N calls deep."}},
     {"TwoFieldsThatChangeEachOther",
      [](TfCsapda& f) {
+       int count = 0;
        f.eMezo->Name = "eMezo";
        f.eMasik->Name = "eMasik";
-       f.eMezo->OnChange = [&f](TObject*) { f.eMasik->Text = std::string(f.eMezo->Text) + "b"; };
-       f.eMasik->OnChange = [&f](TObject*) { f.eMezo->Text = std::string(f.eMasik->Text) + "c"; };
+       f.eMezo->OnChange = [&f, &count](TObject*) { f.eMasik->Text = std::to_string(++count); };
+       f.eMasik->OnChange = [&f, &count](TObject*) { f.eMezo->Text = std::to_string(++count); };
        f.eMezo->SetFocus();
        const auto boxes = Texts(ui::AnswerBoxes([&] { ui::Type(&f, "x"); }));
        f.eMezo->OnChange = nullptr;
