@@ -34,11 +34,16 @@ expect() {
 }
 
 if [ "$sanitized" = 1 ]; then
+  # UBSan finds the member of a null object before the access faults, where ASan would report
+  # the fault; either names the line.
   stderr=$(HIBAK=create timeout 60 "$program" 2>&1 >/dev/null)
-  if printf '%s\n' "$stderr" | grep -q "AddressSanitizer: SEGV"; then
-    echo "ok   create: the sanitizer's own report"
+  got=$?
+  if [ "$got" != 0 ] && printf '%s\n' "$stderr" |
+    grep -qE "AddressSanitizer: SEGV|runtime error: member access within null pointer" &&
+    printf '%s\n' "$stderr" | grep -q "uHibak\.cpp:$(line create)\b"; then
+    echo "ok   create: the sanitizer's own report, at the line (status $got)"
   else
-    echo "FAIL create: no report of the sanitizer's: $stderr"
+    echo "FAIL create: status $got, no report of the sanitizers' at the line: $stderr"
     failed=1
   fi
   exit $failed
