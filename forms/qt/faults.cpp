@@ -319,7 +319,7 @@ void AppendFunction(Line& line, const char* mangled) {
   } else if (dladdr(reinterpret_cast<void*>(pc), &symbol) && symbol.dli_fname) {
     line << " in ";
     if (symbol.dli_sname)
-      line << symbol.dli_sname << " (" << BaseName(symbol.dli_fname) << ")";
+      AppendFunction(line, symbol.dli_sname), line << " (" << BaseName(symbol.dli_fname) << ")";
     else
       line << BaseName(symbol.dli_fname);
   } else {
