@@ -80,6 +80,13 @@ void ShowException(const std::exception* error) {
   ShowBox(QMessageBox::Critical, text);
 }
 
+void Delivery::ShowError(const TComponent* component, const char* event, const char* handler) {
+  const std::string name = handler                                 ? std::string(handler)
+                           : component && !component->Name.empty() ? component->Name + "." + event
+                                                                   : std::string(event);
+  ShowBox(QMessageBox::Critical, ErrorText(name));
+}
+
 void Delivery::Stop(const TComponent& component, const char* event) {
   const std::string name = component.Name.empty() ? event : component.Name + "." + event;
   const Exception error(
@@ -87,9 +94,14 @@ void Delivery::Stop(const TComponent& component, const char* event) {
                                   "%1 raises itself again and again: its handler was stopped "
                                   "%2 calls deep")
           .arg(QString::fromStdString(name))
-          .arg(NestingLimit)
+          .arg(component.delivering_)
           .toStdString());
   ShowException(&error);
+}
+
+void Delivery::NestingHidden(TComponent& component) {
+  if (component.log_) component.log_->NestingHidden(component, component.deepest_);
+  component.deepest_ = 0;
 }
 
 }  // namespace qt

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "forms/control.h"
+#include "forms/form.h"
 #include "forms/listbox.h"
 
 namespace forms::qt {
@@ -205,6 +206,21 @@ void EventLog::Delivered(const TComponent& component, const char* event, bool ha
                                  : QCoreApplication::translate("forms", "(unnamed)").toStdString())
                   : " " + QCoreApplication::translate("forms", "(no handler)").toStdString();
   Line(text, &component);
+}
+
+void EventLog::NestingHidden(const TComponent& component, int deepest) {
+  Line("... " + NameOf(component) + " went " + Grouped(deepest - NestingShown) +
+       " calls deeper, not shown: " + Grouped(deepest) + " deep in all");
+}
+
+void EventLog::NotShown(const TComponent& form) {
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    const TComponent& owned = *form.Components(i);
+    if (const auto* control = dynamic_cast<const TControl*>(&owned);
+        control && !control->Parent && !dynamic_cast<const TForm*>(control))
+      Line(NameOf(owned) + " has no parent: it is not shown");
+    NotShown(owned);
+  }
 }
 
 void EventLog::BoxOpens(const std::string& kind, const std::string& text) {
