@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "forms/qt/command_line.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
 #include "forms/qt/event_log.h"
+#include "forms/qt/faults.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/inspector.h"
 #include "forms/qt/language_and_look.h"
@@ -51,6 +57,8 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
     const qt::RuntimeFolder runtimeFolder;
     d_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
   }
+  // A fault in a handler is an error like an exception.
+  qt::CatchFaults();
   // A child of the application, which every delivery from now on finds; the inspector reads it
   // too, and alone it writes nowhere.
   if (events || d_->commandLine.inspect) {
@@ -92,7 +100,29 @@ void Application::Add(std::unique_ptr<TForm> form) {
   created->DoCreate();
 }
 
+void Application::MakeForm(const std::type_info& type,
+                           const std::function<std::unique_ptr<TForm>()>& make) {
+  if (notMade_) return;
+  try {
+    const qt::FaultsThrow faults;
+    Add(make());
+  } catch (...) {
+    notMade_ = true;
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    const QString constructor = QCoreApplication::translate("forms", "%1's constructor")
+                                    .arg(QString::fromUtf8(status == 0 ? name.get() : type.name()));
+    // A standard exception's text does not say where it came from.
+    std::string text = qt::ErrorText(constructor.toStdString());
+    if (!QString::fromStdString(text).startsWith(constructor))
+      text = constructor.toStdString() + ": " + text;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), text.c_str());
+  }
+}
+
 int Application::Run() {
+  if (notMade_) return 3;
   TForm* main = mainForm_.get();
   if (!main) return mainMade_ ? 0 : 1;
   if (!qt::EventNamesFound(*main)) return 2;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "forms/form.h"
@@ -32,23 +34,21 @@ class Application {
   Application(const Application&) = delete;
   ~Application();
 
-  // Makes a form and runs its creation handler. An error that escapes the form's constructor
-  // is shown in the error box, as one from the creation handler is, and leaves no form.
+  // Makes a form and runs its creation handler. An error that escapes the form's constructor,
+  // or a fault in it, ends the program before its event loop runs: Run says on standard error
+  // what and where, and returns 3. No form is made after it.
   template <class T>
   void CreateForm(T*& reference) {
-    try {
+    MakeForm(typeid(T), [&reference]() -> std::unique_ptr<TForm> {
       auto form = std::make_unique<T>();
       reference = form.get();
-      Add(std::move(form));
-    } catch (const std::exception& e) {
-      HandleException(&e);
-    } catch (...) {
-      HandleException(nullptr);
-    }
+      return form;
+    });
   }
 
   // Shows the main form and runs the event loop; the result is the program's exit status, 1
-  // when no main form could be made, 2 when --events names a component that it does not have. A
+  // when no main form could be made, 2 when --events names a component that it does not have, 3
+  // when a form's constructor failed. A
   // main form closed or freed before it shows ends the program with 0, as closing its window
   // later does.
   int Run();
@@ -58,12 +58,16 @@ class Application {
 
  private:
   void Add(std::unique_ptr<TForm> form);
+  // Makes a form of the class with the function and adds it; what escapes the function is said
+  // on standard error.
+  void MakeForm(const std::type_info& type, const std::function<std::unique_ptr<TForm>()>& make);
 
   std::unique_ptr<detail::Part<Application>> d_;
   // The forms the application made; a handler may free any of them, the main form included.
   std::vector<Weak<TForm>> forms_;
   Weak<TForm> mainForm_;
   bool mainMade_ = false;
+  bool notMade_ = false;
 };
 
 // The executable's file name without folder and extension, the first letter as it stands and

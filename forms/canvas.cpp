@@ -62,22 +62,22 @@ QRgb Combine(QRgb pen, QRgb pixel, TPenMode mode) {
 
 void TPen::SetColor(TColor value) {
   color_ = value;
-  if (OnChange) OnChange();
+  if (follow_) follow_();
 }
 
 void TPen::SetMode(TPenMode value) {
   mode_ = value;
-  if (OnChange) OnChange();
+  if (follow_) follow_();
 }
 
 void TPen::SetWidth(int value) {
   width_ = value;
-  if (OnChange) OnChange();
+  if (follow_) follow_();
 }
 
 void TBrush::SetColor(TColor value) {
   color_ = value;
-  if (OnChange) OnChange();
+  if (follow_) follow_();
 }
 
 TCanvas::TCanvas()

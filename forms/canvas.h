@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "forms/colors.h"
 #include "forms/font.h"
@@ -20,15 +21,14 @@ enum TPenMode { pmCopy, pmNotXor };
 
 class TPen {
  public:
-  TPen() = default;
+  // Follow, if given, is called on every change by whoever draws with the pen, to follow it;
+  // no program can reach it.
+  explicit TPen(std::function<void()> follow = {}) : follow_(std::move(follow)) {}
   TPen(const TPen&) = delete;
 
   Property<"Color", TColor, TPen> Color{this, &TPen::GetColor, &TPen::SetColor};
   Property<"Mode", TPenMode, TPen> Mode{this, &TPen::GetMode, &TPen::SetMode};
   Property<"Width", int, TPen> Width{this, &TPen::GetWidth, &TPen::SetWidth};
-
-  // Set by whoever draws with the pen, to follow its changes.
-  std::function<void()> OnChange;
 
  private:
   TColor GetColor() const { return color_; }
@@ -38,6 +38,7 @@ class TPen {
   int GetWidth() const { return width_; }
   void SetWidth(int value);
 
+  const std::function<void()> follow_;
   TColor color_ = clBlack;
   TPenMode mode_ = pmCopy;
   int width_ = 1;
@@ -45,17 +46,16 @@ class TPen {
 
 class TBrush {
  public:
-  TBrush() = default;
+  explicit TBrush(std::function<void()> follow = {}) : follow_(std::move(follow)) {}
   TBrush(const TBrush&) = delete;
 
   Property<"Color", TColor, TBrush> Color{this, &TBrush::GetColor, &TBrush::SetColor};
-
-  std::function<void()> OnChange;
 
  private:
   TColor GetColor() const { return color_; }
   void SetColor(TColor value);
 
+  const std::function<void()> follow_;
   TColor color_ = clWhite;
 };
 

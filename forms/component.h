@@ -111,6 +111,8 @@ class TComponent : public TObject {
   bool freeing_ = false;
   // How deep the deliveries of this component's events are nested in one another.
   int delivering_ = 0;
+  // The deepest of them since the log last said, where the log does not show each.
+  int deepest_ = 0;
   mutable WeakLink* links_ = nullptr;
 };
 

@@ -1,8 +1,14 @@
 #include "forms/control.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
@@ -15,9 +21,8 @@ namespace forms {
 
 using qt::ControlPeer;
 
-TControl::TControl(TComponent* owner) : TComponent(owner), Font(std::make_unique<TFont>()) {
-  Font->OnChange = [this] { FontChanged(); };
-}
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), Font(std::make_unique<TFont>([this] { FontChanged(); })) {}
 
 void TControl::Adopt(std::unique_ptr<qt::ControlPeer> part) {
   d_ = std::move(part);
@@ -32,6 +37,18 @@ TControl::~TControl() {
 }
 
 namespace {
+
+// A control as the layer's refusals name it: its Name, or its class for one made at run time.
+QString NameOf(const TControl& control) {
+  if (!control.Name.empty()) return qt::ToQString(control.Name);
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(control).name(), nullptr, nullptr, &status), std::free);
+  const QString type = QString::fromUtf8(status == 0 ? name.get() : typeid(control).name());
+  // The class as the program names it, without the namespace.
+  const qsizetype colons = type.lastIndexOf("::");
+  return colons < 0 ? type : type.mid(colons + 2);
+}
 
 template <class Change>
 void Place(TControl* control, Change change) {
@@ -105,9 +122,15 @@ void TControl::SetParent(TWinControl* value) {
   if (value == parent_) return;
   // The parents must form a tree, which every walk up to the window relies on.
   for (const TControl* c = value; c; c = c->parent_)
-    if (c == this)
-      throw Exception(value == this ? "A control cannot be its own parent"
-                                    : "A control cannot be the parent of its own parent");
+    if (c == this) {
+      const QString self = NameOf(*this);
+      throw Exception(qt::ToStd(
+          value == this
+              ? QCoreApplication::translate("forms", "%1 cannot be its own parent").arg(self)
+              : QCoreApplication::translate("forms",
+                                            "%1 cannot be the parent of %2: %1 lies inside %2")
+                    .arg(NameOf(*value), self)));
+    }
   // The capture belongs to the window the control leaves.
   if (qt::Router* router = d_->WindowRouter(); router && router->Captured(*this))
     router->SetCapture(nullptr);

@@ -22,7 +22,7 @@ void TFont::SetColor(TColor value) {
 }
 
 void TFont::Notify() {
-  if (OnChange) OnChange();
+  if (follow_) follow_();
 }
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "forms/colors.h"
 #include "forms/property.h"
@@ -12,15 +13,14 @@ namespace forms {
 // form); Height > 0 is the cell height, leading included.
 class TFont {
  public:
-  TFont() = default;
+  // Follow, if given, is called on every change by whoever shows the font, to follow it; no
+  // program can reach it.
+  explicit TFont(std::function<void()> follow = {}) : follow_(std::move(follow)) {}
   TFont(const TFont&) = delete;
 
   Property<"Name", std::string, TFont> Name{this, &TFont::GetName, &TFont::SetName};
   Property<"Height", int, TFont> Height{this, &TFont::GetHeight, &TFont::SetHeight};
   Property<"Color", TColor, TFont> Color{this, &TFont::GetColor, &TFont::SetColor};
-
-  // Set by whoever shows the font, to follow its changes.
-  std::function<void()> OnChange;
 
   // Whether Name or Height was set: a control whose font is untouched takes its parent's.
   bool Changed() const { return changed_; }
@@ -34,6 +34,7 @@ class TFont {
   void SetColor(TColor value);
   void Notify();
 
+  const std::function<void()> follow_;
   std::string name_ = "MS Sans Serif";
   int height_ = -11;
   TColor color_ = clWindowText;

@@ -89,7 +89,10 @@ bool TForm::GetVisible() const {
 void TForm::SetVisible(bool value) {
   QWidget* w = &Window(*this);
   // A window that opens past the edge of a small screen is moved onto it, keeping its size.
-  if (value && !w->isVisible()) w->move(OnScreen(QRect(Left, Top, Width, Height)));
+  if (value && !w->isVisible()) {
+    w->move(OnScreen(QRect(Left, Top, Width, Height)));
+    if (qt::EventLog* log = qt::EventLog::Find()) log->NotShown(*this);
+  }
   w->setVisible(value);
   // Qt would pick the first focusable widget in creation order; the tab order decides here.
   if (value && !w->focusWidget())

@@ -39,7 +39,7 @@ constexpr bool IsProperty<ReadOnlyProperty<N, T, Owner>> = true;
 
 // A property's value, and anything else as it is.
 template <class X>
-decltype(auto) ValueOf(X&& x) {
+[[gnu::always_inline]] inline decltype(auto) ValueOf(X&& x) {
   if constexpr (IsProperty<std::remove_cvref_t<X>>)
     return x();
   else
@@ -50,6 +50,9 @@ decltype(auto) ValueOf(X&& x) {
 // that `Ball->Left += dx` both reads and moves the control, and `Edit->Text + "!"` or
 // `Width * 2` reads it within an expression. It is not a value itself: `auto` cannot hold one,
 // and a function template such as std::max sees it as a type of its own.
+// Its accessors are inlined into the program's code even in a debug build, so that a property of
+// a null object faults in the program's line, compiled as the program's units are, where the
+// fault becomes an error like an exception.
 template <Literal N, class T, class Owner>
 class Property {
  public:
@@ -63,50 +66,56 @@ class Property {
                   "int w = Kep->Width;");
   }
 
-  Property& operator=(const Property& other) { return *this = T(other); }
+  [[gnu::always_inline]] Property& operator=(const Property& other) { return *this = T(other); }
   template <class V>
-  Property& operator=(V&& value) {
+  [[gnu::always_inline]] Property& operator=(V&& value) {
     static_assert(std::is_convertible_v<V&&, T>,
                   "the property takes a value of the type it is declared with (the type after "
                   "its name above)");
     (owner_->*set_)(T(std::forward<V>(value)));
     return *this;
   }
-  operator T() const { return (owner_->*get_)(); }
+  [[gnu::always_inline]] operator T() const { return (owner_->*get_)(); }
   // The value itself, for where a conversion does not happen: std::max(Kep->Width(), 100).
-  T operator()() const { return (owner_->*get_)(); }
-  T operator->() const requires std::is_pointer_v<T> { return (owner_->*get_)(); }
+  [[gnu::always_inline]] T operator()() const { return (owner_->*get_)(); }
+  [[gnu::always_inline]] T operator->() const requires std::is_pointer_v<T> {
+    return (owner_->*get_)();
+  }
 
   // `Left += 5` is `Left = Left + 5`: the value is read, changed and written back, so that
   // `Caption += 5` is refused as `Caption = Caption + 5` is, rather than adding a character.
   template <class V>
-  Property& operator+=(V&& v) {
+  [[gnu::always_inline]] Property& operator+=(V&& v) {
     return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a + b) { return a + b; });
   }
   template <class V>
-  Property& operator-=(V&& v) {
+  [[gnu::always_inline]] Property& operator-=(V&& v) {
     return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a - b) { return a - b; });
   }
   template <class V>
-  Property& operator*=(V&& v) {
+  [[gnu::always_inline]] Property& operator*=(V&& v) {
     return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a * b) { return a * b; });
   }
   template <class V>
-  Property& operator/=(V&& v) {
+  [[gnu::always_inline]] Property& operator/=(V&& v) {
     return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a / b) { return a / b; });
   }
   template <class V>
-  Property& operator%=(V&& v) {
+  [[gnu::always_inline]] Property& operator%=(V&& v) {
     return Change(std::forward<V>(v), [](auto a, auto b) -> decltype(a % b) { return a % b; });
   }
-  Property& operator++() requires std::is_arithmetic_v<T> { return *this = T((*this)() + 1); }
-  Property& operator--() requires std::is_arithmetic_v<T> { return *this = T((*this)() - 1); }
-  T operator++(int) requires std::is_arithmetic_v<T> {
+  [[gnu::always_inline]] Property& operator++() requires std::is_arithmetic_v<T> {
+    return *this = T((*this)() + 1);
+  }
+  [[gnu::always_inline]] Property& operator--() requires std::is_arithmetic_v<T> {
+    return *this = T((*this)() - 1);
+  }
+  [[gnu::always_inline]] T operator++(int) requires std::is_arithmetic_v<T> {
     const T old = (*this)();
     *this = T(old + 1);
     return old;
   }
-  T operator--(int) requires std::is_arithmetic_v<T> {
+  [[gnu::always_inline]] T operator--(int) requires std::is_arithmetic_v<T> {
     const T old = (*this)();
     *this = T(old - 1);
     return old;
@@ -114,7 +123,7 @@ class Property {
 
  private:
   template <class V, class Op>
-  Property& Change(V&& v, Op op) {
+  [[gnu::always_inline]] Property& Change(V&& v, Op op) {
     constexpr bool fits = requires(T a) {
       { op(a, ValueOf(std::forward<V>(v))) } -> std::convertible_to<T>;
     };
@@ -144,9 +153,11 @@ class ReadOnlyProperty {
   }
   ReadOnlyProperty& operator=(const ReadOnlyProperty&) = delete;
 
-  operator T() const { return (owner_->*get_)(); }
-  T operator()() const { return (owner_->*get_)(); }
-  T operator->() const requires std::is_pointer_v<T> { return (owner_->*get_)(); }
+  [[gnu::always_inline]] operator T() const { return (owner_->*get_)(); }
+  [[gnu::always_inline]] T operator()() const { return (owner_->*get_)(); }
+  [[gnu::always_inline]] T operator->() const requires std::is_pointer_v<T> {
+    return (owner_->*get_)();
+  }
 
  private:
   Owner* owner_;
@@ -156,13 +167,13 @@ class ReadOnlyProperty {
 // Within an expression a property stands for its value: `Text + "!"`, `Width * 2`,
 // `Caption == "OK"`, `Left < Other->Left`, `std::cout << Caption`. The operators of the value
 // apply where one side is a property; where the value has no such operator, none is offered.
-#define FORMS_PROPERTY_OPERATOR(op)                             \
-  template <class L, class R>                                   \
-  requires(IsProperty<std::remove_cvref_t<L>> ||                \
-           IsProperty<std::remove_cvref_t<R>>) decltype(auto)   \
-  operator op(L&& l, R&& r) requires requires {                 \
-    ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r)); \
-  }                                                             \
+#define FORMS_PROPERTY_OPERATOR(op)                                                  \
+  template <class L, class R>                                                        \
+  requires(IsProperty<std::remove_cvref_t<L>> || IsProperty<std::remove_cvref_t<R>>) \
+      [[gnu::always_inline]] inline decltype(auto)                                   \
+      operator op(L&& l, R&& r) requires requires {                                  \
+    ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r));                      \
+  }                                                                                  \
   { return ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r)); }
 FORMS_PROPERTY_OPERATOR(+)
 FORMS_PROPERTY_OPERATOR(-)

@@ -41,11 +41,11 @@ class ShapePeer : public qt::PaintedPeer {
 }  // namespace
 
 TShape::TShape(TComponent* owner)
-    : TControl(owner), Pen(std::make_unique<TPen>()), Brush(std::make_unique<TBrush>()) {
+    : TControl(owner),
+      Pen(std::make_unique<TPen>([this] { Invalidate(); })),
+      Brush(std::make_unique<TBrush>([this] { Invalidate(); })) {
   Adopt(qt::MakePeer<ShapePeer>(*this));
   SetBounds(0, 0, 65, 65);
-  Pen->OnChange = [this] { Invalidate(); };
-  Brush->OnChange = [this] { Invalidate(); };
 }
 
 void TShape::SetShape(TShapeType value) {

@@ -120,9 +120,10 @@ TEST_P(WindowProgram, HelpGivesTheUsageTheOptionsAndWhereTheHandlersAre) {
     EXPECT_NE(run.out.find("\n" + name + ": "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Its handlers are the methods of T"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" in " + name + "/"), std::string::npos) << run.out;
-    for (const char* option : {"--events", "--events=NAMES", "--events=all", "--inspect", "--help",
-                               "--version", "-platform", "-geometry", "-style", "lines dropped",
-                               "Exit status: 0", "1 when no window can open", "2 for a bad option"})
+    for (const char* option :
+         {"--events", "--events=NAMES", "--events=all", "--inspect", "--help", "--version",
+          "-platform", "-geometry", "-style", "lines dropped", "Exit status: 0",
+          "1 when no window can open", "2 for a bad option", "3 when an error in the"})
       EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing in " << run.out;
   }
 }

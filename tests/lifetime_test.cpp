@@ -298,17 +298,17 @@ TEST(Focus, EnterAndExitOnlyForMovesInsideTheWindow) {
   EXPECT_EQ(seen, "enter exit enter ");
 }
 
-// An error escaping a form's constructor is reported as one escaping its creation handler is.
-TEST(Application, ErrorInAFormsConstructorIsReportedAndLeavesNoForm) {
+// An error escaping a form's constructor ends the program before its event loop, with a status
+// of its own; no box opens and no form is left.
+TEST(Application, ErrorInAFormsConstructorEndsTheProgramWithoutAForm) {
   struct Failing : TForm {
     Failing() { throw Exception("Nem sikerult"); }
   };
   Failing* made = nullptr;
   const auto boxes = ui::AnswerBoxes([&made] { ui::TheApplication().CreateForm(made); });
   EXPECT_EQ(made, nullptr);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, QString("Nem sikerult."));
-  EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(ui::TheApplication().Run(), 3);
 }
 
 }  // namespace

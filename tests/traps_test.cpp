@@ -14,6 +14,7 @@
 #include <memory>
 #include <new>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,16 @@ std::vector<std::string> Texts(const std::vector<ui::SeenBox>& boxes) {
   return texts;
 }
 
+// The texts with the depth that a recursion was stopped at as N, where it is over a thousand:
+// the stack decides it, not a limit of the layer's.
+std::vector<std::string> Depthless(std::vector<std::string> texts) {
+  static const std::regex deep("stopped ([0-9]+) calls deep");
+  for (std::string& text : texts)
+    if (std::smatch m; std::regex_search(text, m, deep) && std::stoi(m[1]) > 1000)
+      text = std::regex_replace(text, deep, "stopped N calls deep");
+  return texts;
+}
+
 struct TrapCase {
   const char* name;
   // Makes the edit and does what the learner would; returns the texts of the boxes it showed.
@@ -195,15 +206,18 @@ TEST_P(Trap, EndsInTheErrorBoxOrWorksAndTheWindowAnswers) {
 const TrapCase ownership[] = {
     {"PanelMadeItsOwnParent",
      [](TfCsapda& f) {
+       f.pKulso->Name = "pKulso";
        f.bGomb->OnClick = [&f](TObject*) { f.pKulso->Parent = f.pKulso; };
        const auto boxes = Texts(ui::AnswerBoxes([&] { ui::Click(&f, f.bGomb); }));
        EXPECT_EQ(f.pKulso->Parent, &f);
        f.bGomb->OnClick = [&f](TObject*) { ++f.Clicks; };
        return boxes;
      },
-     {"A control cannot be its own parent."}},
+     {"pKulso cannot be its own parent."}},
     {"PanelMadeTheChildOfItsOwnChild",
      [](TfCsapda& f) {
+       f.pKulso->Name = "pKulso";
+       f.pBelso->Name = "pBelso";
        f.bGomb->OnClick = [&f](TObject*) { f.pKulso->Parent = f.pBelso; };
        const auto boxes = Texts(ui::AnswerBoxes([&] { ui::Click(&f, f.bGomb); }));
        EXPECT_EQ(f.pBelso->Parent, f.pKulso);
@@ -211,15 +225,16 @@ const TrapCase ownership[] = {
        f.bGomb->OnClick = [&f](TObject*) { ++f.Clicks; };
        return boxes;
      },
-     {"A control cannot be the parent of its own parent."}},
+     {"pBelso cannot be the parent of pKulso: pBelso lies inside pKulso."}},
     {"FormMadeTheChildOfItsPanelInItsCreation",
      [](TfCsapda& f) {
+       f.pBelso->Name = "pBelso";
        f.OnCreate = [&f](TObject*) { f.Parent = f.pBelso; };
        const auto boxes = Texts(ui::AnswerBoxes([&] { f.DoCreate(); }));
        EXPECT_EQ(f.Parent, nullptr);
        return boxes;
      },
-     {"A control cannot be the parent of its own parent."}},
+     {"pBelso cannot be the parent of TfCsapda: pBelso lies inside TfCsapda."}},
     {"ButtonOfAnotherFormFreesItsForm",
      [](TfCsapda&) {
        auto* other = new TfMasik;
@@ -349,38 +364,48 @@ const TrapCase offered[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Offered, Trap, testing::ValuesIn(offered), CaseName);
 
-// Handlers that raise their own events again from within.
+// Handlers that raise their own events again from within. The fields count rather than grow:
+// a text thousands of characters long, laid out anew at each of the thousands of calls, would
+// take the test seconds and show nothing more.
 const TrapCase reentrant[] = {
-    {"OnChangeThatAppendsToItsOwnField",
+    {"OnChangeThatCountsInItsOwnField",
      [](TfCsapda& f) {
+       int count = 0;
        f.eMezo->Name = "eMezo";
-       f.eMezo->OnChange = [&f](TObject*) { f.eMezo->Text = std::string(f.eMezo->Text) + "a"; };
+       f.eMezo->OnChange = [&f, &count](TObject*) { f.eMezo->Text = std::to_string(++count); };
        f.eMezo->SetFocus();
-       return Texts(ui::AnswerBoxes([&] { ui::Type(&f, "x"); }));
+       const auto boxes = Texts(ui::AnswerBoxes([&] { ui::Type(&f, "x"); }));
+       f.eMezo->OnChange = nullptr;
+       return Depthless(boxes);
      },
-     {"eMezo.OnChange raises itself again and again: its handler was stopped 64 calls deep."}},
+     {"eMezo.OnChange raises itself again and again: its handler was stopped N calls deep."}},
     {"TwoFieldsThatChangeEachOther",
      [](TfCsapda& f) {
+       int count = 0;
        f.eMezo->Name = "eMezo";
        f.eMasik->Name = "eMasik";
-       f.eMezo->OnChange = [&f](TObject*) { f.eMasik->Text = std::string(f.eMezo->Text) + "b"; };
-       f.eMasik->OnChange = [&f](TObject*) { f.eMezo->Text = std::string(f.eMasik->Text) + "c"; };
+       f.eMezo->OnChange = [&f, &count](TObject*) { f.eMasik->Text = std::to_string(++count); };
+       f.eMasik->OnChange = [&f, &count](TObject*) { f.eMezo->Text = std::to_string(++count); };
        f.eMezo->SetFocus();
        const auto boxes = Texts(ui::AnswerBoxes([&] { ui::Type(&f, "x"); }));
        f.eMezo->OnChange = nullptr;
        f.eMasik->OnChange = nullptr;
-       return boxes;
+       // Which of the two is stopped is the stack's to decide: the one that finds it out.
+       std::vector<std::string> texts = Depthless(boxes);
+       for (std::string& text : texts)
+         if (text.rfind("eMasik.", 0) == 0) text.replace(0, 6, "eMezo");
+       return texts;
      },
-     {"eMezo.OnChange raises itself again and again: its handler was stopped 64 calls deep."}},
+     {"eMezo.OnChange raises itself again and again: its handler was stopped N calls deep."}},
     {"ClickHandlerThatClicksItsOwnButton",
      [](TfCsapda& f) {
        f.bGomb->Name = "bGomb";
        f.bGomb->OnClick = [&f](TObject*) { f.bGomb->Click(); };
        const auto boxes = Texts(ui::AnswerBoxes([&] { ui::Click(&f, f.bGomb); }));
        f.bGomb->OnClick = [&f](TObject*) { ++f.Clicks; };
-       return boxes;
+       return Depthless(boxes);
      },
-     {"bGomb.OnClick raises itself again and again: its handler was stopped 64 calls deep."}},
+     {"bGomb.OnClick raises itself again and again: its handler was stopped N calls deep."}},
     {"MessageBoxFromOnDrawItemOpensAfterThePaint",
      [](TfCsapda& f) {
        bool asked = false, returnedInPaint = false;

@@ -80,6 +80,13 @@ void ShowException(const std::exception* error) {
   ShowBox(QMessageBox::Critical, text);
 }
 
+void Delivery::ShowError(const TComponent* component, const char* event, const char* handler) {
+  const std::string name = handler                                 ? std::string(handler)
+                           : component && !component->Name.empty() ? component->Name + "." + event
+                                                                   : std::string(event);
+  ShowBox(QMessageBox::Critical, ErrorText(name));
+}
+
 }  // namespace qt
 
 }  // namespace forms

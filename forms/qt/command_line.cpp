@@ -88,7 +88,9 @@ Qt's own options are taken as Qt takes them, the value after a space or an equal
 and icon: -style and -icon are refused.
 
 Exit status: 0 when the window closes, 1 when no window can open (no display),
-2 for a bad option or a name that --events does not know.
+2 for a bad option or a name that --events does not know, 3 when an error in the
+window's constructor ends the program before the window opens (standard error says what
+and where).
 )"));
   return text;
 }

@@ -2,18 +2,20 @@
 
 // The one way in: every event reaches a component's event property through Deliver, called by
 // the control's event method, which Qt's event handler or signal calls. Here the event log
-// writes its line, whatever the handler throws is caught for the error box, and the component's
-// lifetime is checked: one that has begun to be freed gets no event.
+// writes its line, whatever the handler throws, or a fault in it, is caught for the error box,
+// and the component's lifetime is checked: one that has begun to be freed gets no event.
 
 #include <QObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
 
 #include "forms/component.h"
 #include "forms/event.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/event_log_arguments.h"
+#include "forms/qt/faults.h"
 
 namespace forms::qt {
 
@@ -38,48 +40,57 @@ bool Survives(const QObject& object, Call&& call) {
 void ShowException(const std::exception* error);
 
 struct Delivery {
-  // A handler that raises its own event again from within, deeper than this, is stopped there.
-  static constexpr int NestingLimit = 64;
-
   // Calls the handler of the component's event, if it has one and the component is not being
   // freed; true when a handler ran. Nothing is touched after the handler returns but through a
-  // Weak reference: it may have freed the component.
+  // Weak reference: it may have freed the component. A handler that raises its own event again
+  // from within is stopped only where the stack would run out.
   template <Literal N, class E, class... Passed>
   bool operator()(TComponent& component, const EventProperty<N, E>& event, Passed&&... args) const {
     if (component.freeing_) return false;
+    const int depth = component.delivering_;
     // The log whose line this is, under which what the handler causes is indented.
     EventLog* shownIn = nullptr;
-    if (EventLog* log = EventLog::Find()) [[unlikely]] {
-      if (log->Shows(component, N.text, bool(event))) {
+    EventLog* const log = EventLog::Find();
+    if (log) [[unlikely]] {
+      if (depth < EventLog::NestingShown && log->Shows(component, N.text, bool(event))) {
         log->Delivered(component, N.text, bool(event), event.HandlerName(), Arguments(args...));
         shownIn = log;
       }
     }
     if (!event) return false;
-    if (component.delivering_ >= NestingLimit) {
+    if (StackRunningOut()) [[unlikely]] {
       Stop(component, N.text);
       return true;
     }
+    if (log && depth >= EventLog::NestingShown) [[unlikely]]
+      component.deepest_ = std::max(component.deepest_, depth + 1);
     // A copy runs, since the handler may free the component, and the event with it.
     const E call = event;
+    const Weak<TComponent> alive(&component);
     const EventLog::Cause cause(shownIn);
     ++component.delivering_;
-    const bool there = Survives(component, [&] {
-      try {
-        call(std::forward<Passed>(args)...);
-      } catch (const std::exception& e) {
-        ShowException(&e);
-      } catch (...) {
-        ShowException(nullptr);
-      }
-    });
-    if (there) --component.delivering_;
+    try {
+      const FaultsThrow faults;
+      call(std::forward<Passed>(args)...);
+    } catch (...) {
+      ShowError(alive.get(), N.text, call.HandlerName());
+    }
+    if (alive) {
+      --component.delivering_;
+      if (depth == EventLog::NestingShown - 1 && component.deepest_) [[unlikely]]
+        NestingHidden(component);
+    }
     return true;
   }
 
  private:
+  // Shows the error box for what escaped the handler, which it names: the bound method, else
+  // the component and the event.
+  static void ShowError(const TComponent* component, const char* event, const char* handler);
   // Reports a handler that keeps raising its own event.
   static void Stop(const TComponent& component, const char* event);
+  // Says in the log how deep the deliveries went that it did not show.
+  static void NestingHidden(TComponent& component);
 };
 
 inline constexpr Delivery Deliver;

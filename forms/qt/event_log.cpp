@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "forms/control.h"
+#include "forms/form.h"
+
 namespace forms::qt {
 
 namespace {
@@ -71,11 +74,30 @@ void EventLog::Delivered(const TComponent& component, const char* event, bool ha
                          const char* handler, const std::string& arguments) {
   std::string text = NameOf(component) + "." + event;
   if (!arguments.empty()) text += " " + arguments;
-  text += handled ? std::string(" -> ") +
-                        (handler ? handler
-                                 : QCoreApplication::translate("forms", "(unnamed)").toStdString())
-                  : " " + QCoreApplication::translate("forms", "(no handler)").toStdString();
+  if (!handled)
+    text.append(" ").append(QCoreApplication::translate("forms", "(no handler)").toStdString());
+  else if (handler)
+    text.append(" -> ").append(handler);
+  else
+    text.append(" -> ").append(QCoreApplication::translate("forms", "(unnamed)").toStdString());
   Line(text, &component);
+}
+
+void EventLog::NestingHidden(const TComponent& component, int deepest) {
+  std::string text = "... " + NameOf(component);
+  text.append(" went ").append(Grouped(deepest - NestingShown));
+  text.append(" calls deeper, not shown: ").append(Grouped(deepest)).append(" deep in all");
+  Line(text);
+}
+
+void EventLog::NotShown(const TComponent& form) {
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    const TComponent& owned = *form.Components(i);
+    if (const auto* control = dynamic_cast<const TControl*>(&owned);
+        control && !control->Parent && !dynamic_cast<const TForm*>(control))
+      Line(NameOf(owned) + " has no parent: it is not shown");
+    NotShown(owned);
+  }
 }
 
 void EventLog::BoxOpens(const std::string& kind, const std::string& text) {

@@ -19,6 +19,9 @@
 
 namespace forms::qt {
 
+// A count with its thousands apart: 1 287.
+std::string Grouped(long long count);
+
 class EventLog : public QObject {
  public:
   // Which events the log shows: those that reach a handler, or with `all` every one; of every
@@ -71,6 +74,10 @@ class EventLog : public QObject {
   // A delivery: the handler's name, none for a handler not bound by name, or no handler.
   void Delivered(const TComponent& component, const char* event, bool handled, const char* handler,
                  const std::string& arguments);
+  // The deliveries nested this deep in a component's own are not shown one by one: a handler that
+  // raises its own event thousands of times deep gives one line, of how deep it went.
+  static constexpr int NestingShown = 3;
+  void NestingHidden(const TComponent& component, int deepest);
   // While a handler whose line was written runs, the lines of what it causes are indented
   // under that line.
   class Cause {
@@ -87,6 +94,8 @@ class EventLog : public QObject {
    private:
     EventLog* const log_;
   };
+  // A window opens: the controls it owns that have no parent are not shown, which is said.
+  void NotShown(const TComponent& form);
   // A modal box opens and runs its own event loop, whose events are indented, until it closes.
   void BoxOpens(const std::string& kind, const std::string& text);
   void BoxCloses(const std::string& kind);

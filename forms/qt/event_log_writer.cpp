@@ -21,7 +21,8 @@ namespace {
 // What waits for a slow reader beyond what its pipe holds; lines past it are dropped and counted.
 constexpr std::size_t WaitingLimit = 16 * 1024;
 
-// A count with its thousands apart: 1 287.
+}  // namespace
+
 std::string Grouped(long long count) {
   const std::string digits = std::to_string(count);
   std::string grouped;
@@ -31,8 +32,6 @@ std::string Grouped(long long count) {
   }
   return grouped;
 }
-
-}  // namespace
 
 std::string EventLog::Stamped(const std::string& text, int depth) const {
   char time[24];

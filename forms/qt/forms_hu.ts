@@ -124,65 +124,6 @@
         <translation>nem nyílhat ablak: %1</translation>
     </message>
     <message>
-        <source>
-Options:
-  --events        Write one line to standard error for every event that reaches a handler:
-                  the milliseconds since start, the component and event, the event&apos;s arguments
-                  and the handler. What a handler causes while it runs is indented under it.
-  --events=NAMES  The same for the components and events named, separated by commas
-                  (--events=OnClick, --events=bGomb,Kep); with all among the names
-                  (--events=all, --events=all,OnMouseDown) also the events with no handler.
-  --inspect       Open the inspector beside the window: the components as a tree, the
-                  selected one&apos;s properties and events, which can be changed while it runs, and
-                  the events as they come, the lines --events writes (with --events=NAMES, only
-                  those).
-  -h, --help      Displays help on commandline options.
-  -v, --version   Displays version information.
-
-The log never holds the window up: lines that a slow reader cannot take at once wait, those
-that do not fit are dropped and counted in one line (&quot;... 1 287 lines dropped&quot;), and a reader
-that goes away ends the log, not the program.
-
-Qt&apos;s own options are taken as Qt takes them, the value after a space or an equals sign:
--platform NAME, -display DISPLAY, -geometry WxH+X+Y, -title TITLE, -stylesheet FILE, -reverse,
--platformtheme NAME, -platformpluginpath PATH, -plugin NAME, -session ID, -name NAME,
--visual ID, -testability, -widgetcount, -dograb, -nograb. The programs keep their own look
-and icon: -style and -icon are refused.
-
-Exit status: 0 when the window closes, 1 when no window can open (no display),
-2 for a bad option or a name that --events does not know.
-</source>
-        <translation>
-Kapcsolók:
-  --events        Minden eseményről, amely egy kezelőhöz ér, egy sort ír a szabványos
-                  hibakimenetre: az indulás óta eltelt ezredmásodperceket, a komponenst és az
-                  eseményt, az esemény argumentumait és a kezelőt. Amit egy kezelő futás közben
-                  kivált, az beljebb kezdődik alatta.
-  --events=NEVEK  Ugyanez a megnevezett komponensekre és eseményekre, vesszővel elválasztva
-                  (--events=OnClick, --events=bGomb,Kep); ha az all is a nevek között van
-                  (--events=all, --events=all,OnMouseDown), a kezelő nélküli eseményekre is.
-  --inspect       Az ablak mellett megnyitja a vizsgálót: a komponensek fáját, a kijelölt
-                  komponens tulajdonságait és eseményeit, amelyek futás közben is
-                  megváltoztathatók, és az érkező eseményeket, a --events sorait
-                  (--events=NEVEK mellett csak azokat).
-  -h, --help      Kiírja a kapcsolók leírását.
-  -v, --version   Kiírja a változatot.
-
-A napló sosem tartja fel az ablakot: amit a lassú olvasó nem tud azonnal átvenni, az vár, ami
-nem fér el, az elveszik, és egy sorban megszámolva jelenik meg („... 1 287 sor elveszett”); ha a
-naplót olvasó program kilép, a napló leáll, a program nem.
-
-A Qt saját kapcsolói úgy működnek, ahogy a Qt várja őket, az értékkel szóköz vagy egyenlőségjel
-után: -platform NÉV, -display KIJELZŐ, -geometry SZxM+X+Y, -title CÍM, -stylesheet FÁJL,
--reverse, -platformtheme NÉV, -platformpluginpath ÚTVONAL, -plugin NÉV, -session AZONOSÍTÓ,
--name NÉV, -visual AZONOSÍTÓ, -testability, -widgetcount, -dograb, -nograb. A programok
-megtartják saját kinézetüket és ikonjukat: a -style és az -icon kapcsolót elutasítják.
-
-Kilépési kód: 0, ha az ablak bezárul, 1, ha nem nyílhat ablak (nincs kijelző),
-2 hibás kapcsolóra vagy olyan névre, amelyet a --events nem ismer.
-</translation>
-    </message>
-    <message>
         <source>Inspector</source>
         <translation>Vizsgáló</translation>
     </message>
@@ -299,6 +240,141 @@ Kilépési kód: 0, ha az ablak bezárul, 1, ha nem nyílhat ablak (nincs kijelz
     <message>
         <source>empty</source>
         <translation>üres</translation>
+    </message>
+    <message>
+        <source>%1&apos;s constructor</source>
+        <translation>%1 konstruktora</translation>
+    </message>
+    <message>
+        <source>%1 cannot be its own parent</source>
+        <translation>%1 nem lehet a saját szülője</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the parent of %2: %1 lies inside %2</source>
+        <translation>%1 nem lehet %2 szülője: %1 %2 belsejében van</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --events        Write one line to standard error for every event that reaches a handler:
+                  the milliseconds since start, the component and event, the event&apos;s arguments
+                  and the handler. What a handler causes while it runs is indented under it.
+  --events=NAMES  The same for the components and events named, separated by commas
+                  (--events=OnClick, --events=bGomb,Kep); with all among the names
+                  (--events=all, --events=all,OnMouseDown) also the events with no handler.
+  --inspect       Open the inspector beside the window: the components as a tree, the
+                  selected one&apos;s properties and events, which can be changed while it runs, and
+                  the events as they come, the lines --events writes (with --events=NAMES, only
+                  those).
+  -h, --help      Displays help on commandline options.
+  -v, --version   Displays version information.
+
+The log never holds the window up: lines that a slow reader cannot take at once wait, those
+that do not fit are dropped and counted in one line (&quot;... 1 287 lines dropped&quot;), and a reader
+that goes away ends the log, not the program.
+
+Qt&apos;s own options are taken as Qt takes them, the value after a space or an equals sign:
+-platform NAME, -display DISPLAY, -geometry WxH+X+Y, -title TITLE, -stylesheet FILE, -reverse,
+-platformtheme NAME, -platformpluginpath PATH, -plugin NAME, -session ID, -name NAME,
+-visual ID, -testability, -widgetcount, -dograb, -nograb. The programs keep their own look
+and icon: -style and -icon are refused.
+
+Exit status: 0 when the window closes, 1 when no window can open (no display),
+2 for a bad option or a name that --events does not know, 3 when an error in the
+window&apos;s constructor ends the program before the window opens (standard error says what
+and where).
+</source>
+        <translation>
+Kapcsolók:
+  --events        Minden eseményről, amely egy kezelőhöz ér, egy sort ír a szabványos
+                  hibakimenetre: az indulás óta eltelt ezredmásodperceket, a komponenst és az
+                  eseményt, az esemény argumentumait és a kezelőt. Amit egy kezelő futás közben
+                  kivált, az beljebb kezdődik alatta.
+  --events=NEVEK  Ugyanez a megnevezett komponensekre és eseményekre, vesszővel elválasztva
+                  (--events=OnClick, --events=bGomb,Kep); ha az all is a nevek között van
+                  (--events=all, --events=all,OnMouseDown), a kezelő nélküli eseményekre is.
+  --inspect       Az ablak mellett megnyitja a vizsgálót: a komponensek fáját, a kijelölt
+                  komponens tulajdonságait és eseményeit, amelyek futás közben is
+                  megváltoztathatók, és az érkező eseményeket, a --events sorait
+                  (--events=NEVEK mellett csak azokat).
+  -h, --help      Kiírja a kapcsolók leírását.
+  -v, --version   Kiírja a változatot.
+
+A napló sosem tartja fel az ablakot: amit a lassú olvasó nem tud azonnal átvenni, az vár, ami
+nem fér el, az elveszik, és egy sorban megszámolva jelenik meg („... 1 287 sor elveszett”); ha a
+naplót olvasó program kilép, a napló leáll, a program nem.
+
+A Qt saját kapcsolói úgy működnek, ahogy a Qt várja őket, az értékkel szóköz vagy egyenlőségjel
+után: -platform NÉV, -display KIJELZŐ, -geometry SZxM+X+Y, -title CÍM, -stylesheet FÁJL,
+-reverse, -platformtheme NÉV, -platformpluginpath ÚTVONAL, -plugin NÉV, -session AZONOSÍTÓ,
+-name NÉV, -visual AZONOSÍTÓ, -testability, -widgetcount, -dograb, -nograb. A programok
+megtartják saját kinézetüket és ikonjukat: a -style és az -icon kapcsolót elutasítják.
+
+Kilépési kód: 0, ha az ablak bezárul, 1, ha nem nyílhat ablak (nincs kijelző),
+2 hibás kapcsolóra vagy olyan névre, amelyet a --events nem ismer, 3, ha az ablak
+konstruktorában történt hiba még az ablak megnyílása előtt véget vet a programnak (a
+szabványos hibakimenet megmondja, mi történt és hol).
+</translation>
+    </message>
+    <message>
+        <source>%1 read through a null pointer</source>
+        <translation>%1 null mutatón át olvasott</translation>
+    </message>
+    <message>
+        <source>%1 wrote through a null pointer</source>
+        <translation>%1 null mutatón át írt</translation>
+    </message>
+    <message>
+        <source>%1 read through a wild pointer (address %2)</source>
+        <translation>%1 vad mutatón át olvasott (cím: %2)</translation>
+    </message>
+    <message>
+        <source>%1 wrote through a wild pointer (address %2)</source>
+        <translation>%1 vad mutatón át írt (cím: %2)</translation>
+    </message>
+    <message>
+        <source>%1 divided an integer by zero</source>
+        <translation>%1 egész számot osztott nullával</translation>
+    </message>
+    <message>
+        <source>%1 divided the smallest integer by -1, whose result does not fit</source>
+        <translation>%1 a legkisebb egész számot osztotta −1-gyel, és az eredmény nem fér el</translation>
+    </message>
+    <message>
+        <source>%1 divided an integer by zero, or the smallest one by -1</source>
+        <translation>%1 egész számot osztott nullával, vagy a legkisebbet −1-gyel</translation>
+    </message>
+    <message>
+        <source>%1 ran out of stack: a function calls itself without end</source>
+        <translation>%1 kifogyott a veremből: egy függvény vég nélkül hívja önmagát</translation>
+    </message>
+    <message>
+        <source>%1 used memory that is not there (address %2)</source>
+        <translation>%1 nem létező memóriát használt (cím: %2)</translation>
+    </message>
+    <message>
+        <source>%1, at %2</source>
+        <translation>%1, itt: %2</translation>
+    </message>
+    <message>
+        <source>%1 threw an int: %2</source>
+        <translation>%1 egy int értéket dobott: %2</translation>
+    </message>
+    <message>
+        <source>%1 threw a double: %2</source>
+        <translation>%1 egy double értéket dobott: %2</translation>
+    </message>
+    <message>
+        <source>%1 threw a text: &quot;%2&quot;</source>
+        <translation>%1 egy szöveget dobott: „%2”</translation>
+    </message>
+    <message>
+        <source>%1 threw a string: &quot;%2&quot;</source>
+        <translation>%1 egy stringet dobott: „%2”</translation>
+    </message>
+    <message>
+        <source>%1 threw a value of the type %2</source>
+        <translation>%1 egy %2 típusú értéket dobott</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,484 @@
+#include "forms/qt/faults.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#if defined(FORMS_LINE_TABLES) && __has_include(<backtrace.h>)
+#include <backtrace.h>
+#define FORMS_READS_LINES 1
+#endif
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+
+namespace forms::qt {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// Below this address a fault is taken for a member of a null object.
+constexpr std::uintptr_t NullLimit = 64 * 1024;
+// A fault this near the stack pointer is the stack running out.
+constexpr std::uintptr_t StackSlack = 64 * 1024;
+// What a delivery leaves on the stack for the layer and Qt beneath a handler and for the error
+// box's own event loop: the stack is taken as running out with less than this left.
+constexpr std::uintptr_t StackReserve = 256 * 1024;
+constexpr std::size_t AlternateStackSize = 256 * 1024;
+// The main thread's stack may grow to this at least: a handler that raises its own OnChange
+// again takes about 1.2 KB of it a call, through Qt's text field and signal, so that 8 MB would
+// stop a recursion of 10 000 at 6 700.
+constexpr rlim_t StackWanted = 16 * 1024 * 1024;
+
+// The layer's own source folder, as the line tables name its files.
+constexpr std::string_view ThisFile = __FILE__;
+constexpr std::string_view LayerFolder =
+    ThisFile.substr(0, ThisFile.size() - sizeof "qt/faults.cpp" + 1);
+
+// What the signal handler reads, one plain function for the process, as the signals force.
+struct Catching {
+  // The executable's code, where the program's own units are linked.
+  std::uintptr_t textLow = 0;
+  std::uintptr_t textHigh = 0;
+#ifdef FORMS_READS_LINES
+  backtrace_state* lines = nullptr;
+#endif
+  // How many FaultsThrow live.
+  int throwing = 0;
+  volatile sig_atomic_t handling = 0;
+} catching;
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("forms", text);
+}
+
+// What each kind of fault did, in the order of Fault::Kind: the box's sentence, whose subject is
+// the handler, and the words of the line that ends the program.
+struct KindText {
+  const char* box;
+  const char* line;
+};
+constexpr KindText KindTexts[] = {
+    {QT_TRANSLATE_NOOP("forms", "%1 read through a null pointer"), "read through a null pointer"},
+    {QT_TRANSLATE_NOOP("forms", "%1 wrote through a null pointer"), "wrote through a null pointer"},
+    {QT_TRANSLATE_NOOP("forms", "%1 read through a wild pointer (address %2)"),
+     "read through a wild pointer"},
+    {QT_TRANSLATE_NOOP("forms", "%1 wrote through a wild pointer (address %2)"),
+     "wrote through a wild pointer"},
+    {QT_TRANSLATE_NOOP("forms", "%1 divided an integer by zero"), "divided an integer by zero"},
+    {QT_TRANSLATE_NOOP("forms", "%1 divided the smallest integer by -1, whose result does not fit"),
+     "divided the smallest integer by -1"},
+    {QT_TRANSLATE_NOOP("forms", "%1 divided an integer by zero, or the smallest one by -1"),
+     "divided an integer by zero, or the smallest one by -1"},
+    {QT_TRANSLATE_NOOP("forms", "%1 ran out of stack: a function calls itself without end"),
+     "ran out of stack"},
+    {QT_TRANSLATE_NOOP("forms", "%1 used memory that is not there (address %2)"),
+     "used memory that is not there (a bus error)"},
+};
+
+bool IsProgramFile(const char* file) {
+  return file && std::strncmp(file, "/usr/", 5) != 0 &&
+         std::string_view(file).substr(0, LayerFolder.size()) != LayerFolder;
+}
+
+const char* BaseName(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+// The frames of source at an address of the executable, innermost first.
+struct SourceFrames {
+  // The innermost of the program's own, which the box names.
+  const char* ownFile = nullptr;
+  int ownLine = 0;
+  // The innermost of all, and the function the address is in: the outermost.
+  const char* file = nullptr;
+  int line = 0;
+  const char* outerFile = nullptr;
+};
+
+bool InText(std::uintptr_t pc) {
+  return pc >= catching.textLow && pc < catching.textHigh;
+}
+
+SourceFrames SourceAt(std::uintptr_t pc) {
+  SourceFrames frames;
+#ifdef FORMS_READS_LINES
+  if (!catching.lines || !InText(pc)) return frames;
+  backtrace_pcinfo(
+      catching.lines, pc,
+      [](void* data, std::uintptr_t, const char* file, int line, const char*) {
+        auto& f = *static_cast<SourceFrames*>(data);
+        if (!file) return 0;
+        if (!f.file) {
+          f.file = file;
+          f.line = line;
+        }
+        if (!f.ownFile && IsProgramFile(file)) {
+          f.ownFile = file;
+          f.ownLine = line;
+        }
+        f.outerFile = file;
+        return 0;
+      },
+      [](void*, const char*, int) {}, &frames);
+#else
+  (void)pc;
+#endif
+  return frames;
+}
+
+// Whether the code at the address is the program's own: compiled into the executable from one of
+// its units, with line tables, and not inlined there from the layer or a system header.
+bool ProgramsOwn(std::uintptr_t pc) {
+  return IsProgramFile(SourceAt(pc).outerFile);
+}
+
+#if defined(__x86_64__)
+
+std::uintptr_t Register(const mcontext_t& m, int number) {
+  static constexpr int order[] = {REG_RAX, REG_RCX, REG_RDX, REG_RBX, REG_RSP, REG_RBP,
+                                  REG_RSI, REG_RDI, REG_R8,  REG_R9,  REG_R10, REG_R11,
+                                  REG_R12, REG_R13, REG_R14, REG_R15};
+  return std::uintptr_t(m.gregs[order[number & 15]]);
+}
+
+// Which of the two division faults a trapping idiv is: its divisor read from the instruction's
+// register or memory operand. The CPU reports both the same way.
+Fault::Kind DivisionKind(const mcontext_t& m) {
+  const auto* code = reinterpret_cast<const unsigned char*>(m.gregs[REG_RIP]);
+  int rex = 0;
+  bool wide16 = false;
+  std::size_t i = 0;
+  for (;; ++i) {
+    if (code[i] == 0x66)
+      wide16 = true;
+    else if (code[i] != 0x67 && (code[i] < 0x40 || code[i] > 0x4F))
+      break;
+    if (code[i] >= 0x40 && code[i] <= 0x4F) rex = code[i];
+  }
+  const unsigned char opcode = code[i++];
+  const unsigned char modrm = code[i++];
+  if (opcode != 0xF7 || ((modrm >> 3) & 7) != 7) return Fault::ZeroDivision;  // no signed divide
+  const int mod = modrm >> 6;
+  const int rm = (modrm & 7) | ((rex & 1) << 3);
+  long long divisor = 0;
+  if (mod == 3) {
+    divisor = (long long)Register(m, rm);
+  } else {
+    std::uintptr_t address = 0;
+    if ((modrm & 7) == 4) {
+      const unsigned char sib = code[i++];
+      const int index = ((sib >> 3) & 7) | ((rex & 2) << 2);
+      const int base = (sib & 7) | ((rex & 1) << 3);
+      if (index != 4) address += Register(m, index) << (sib >> 6);
+      if ((sib & 7) == 5 && mod == 0) {
+        std::int32_t disp;
+        std::memcpy(&disp, code + i, 4);
+        i += 4;
+        address += std::uintptr_t(std::intptr_t(disp));
+      } else {
+        address += Register(m, base);
+      }
+    } else if (mod == 0 && (modrm & 7) == 5) {
+      std::int32_t disp;
+      std::memcpy(&disp, code + i, 4);
+      i += 4;
+      address = std::uintptr_t(m.gregs[REG_RIP]) + i + std::uintptr_t(std::intptr_t(disp));
+    } else {
+      address = Register(m, rm);
+    }
+    if (mod == 1) {
+      address += std::uintptr_t(std::intptr_t(static_cast<signed char>(code[i])));
+    } else if (mod == 2) {
+      std::int32_t disp;
+      std::memcpy(&disp, code + i, 4);
+      address += std::uintptr_t(std::intptr_t(disp));
+    }
+    std::int64_t value;
+    std::memcpy(&value, reinterpret_cast<const void*>(address), 8);
+    divisor = value;
+  }
+  if (rex & 8) return divisor == -1 ? Fault::DivisionOverflow : Fault::ZeroDivision;
+  if (wide16) return std::int16_t(divisor) == -1 ? Fault::DivisionOverflow : Fault::ZeroDivision;
+  return std::int32_t(divisor) == -1 ? Fault::DivisionOverflow : Fault::ZeroDivision;
+}
+
+Fault::Kind KindOf(int signal, const siginfo_t& info, const mcontext_t& m) {
+  if (signal == SIGFPE) return info.si_code == FPE_INTDIV ? DivisionKind(m) : Fault::Division;
+  const std::uintptr_t address = std::uintptr_t(info.si_addr);
+  if (signal == SIGBUS) return Fault::Bus;
+  const std::uintptr_t sp = std::uintptr_t(m.gregs[REG_RSP]);
+  if (address >= NullLimit && address + StackSlack >= sp && address < sp + StackSlack)
+    return Fault::StackOut;
+  // The page fault's error code tells a write from a read.
+  const bool write = (m.gregs[REG_ERR] & 2) != 0;
+  if (address < NullLimit) return write ? Fault::NullWrite : Fault::NullRead;
+  return write ? Fault::WildWrite : Fault::WildRead;
+}
+
+std::uintptr_t Pc(const mcontext_t& m) {
+  return std::uintptr_t(m.gregs[REG_RIP]);
+}
+
+#endif
+
+// The line that ends the program, put together without the heap where the fault may have left
+// it unusable.
+class Line {
+ public:
+  Line& operator<<(const char* text) {
+    while (*text && used_ < sizeof text_ - 1)
+      text_[used_++] = *text++;
+    return *this;
+  }
+  Line& Hex(std::uintptr_t value) {
+    char digits[2 + 16 + 1];
+    std::snprintf(digits, sizeof digits, "0x%lx", static_cast<unsigned long>(value));
+    return *this << digits;
+  }
+  Line& Number(int value) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    return *this << digits;
+  }
+  void Write() {
+    text_[used_++] = '\n';
+    for (std::size_t from = 0; from < used_;) {
+      const ssize_t written = write(STDERR_FILENO, text_ + from, used_ - from);
+      if (written <= 0 && errno != EINTR) return;
+      if (written > 0) from += std::size_t(written);
+    }
+  }
+
+ private:
+  char text_[1024];
+  std::size_t used_ = 0;
+};
+
+// A function's name as C++ spells it; the mangled name where it cannot be read.
+void AppendFunction(Line& line, const char* mangled) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  line << (status == 0 && demangled ? demangled : mangled);
+  std::free(demangled);
+}
+
+[[noreturn]] void EndProgram(int signal, const siginfo_t& info, Fault::Kind kind, std::uintptr_t pc,
+                             bool inHandler) {
+  Line line;
+  line << program_invocation_short_name << ": " << KindTexts[kind].line;
+  if (kind == Fault::WildRead || kind == Fault::WildWrite || kind == Fault::Bus)
+    line << " (address ", line.Hex(std::uintptr_t(info.si_addr)), line << ")";
+  Dl_info symbol{};
+  if (InText(pc)) {
+    const char* function = nullptr;
+#ifdef FORMS_READS_LINES
+    backtrace_syminfo(
+        catching.lines, pc,
+        [](void* data, std::uintptr_t, const char* name, std::uintptr_t, std::uintptr_t) {
+          *static_cast<const char**>(data) = name;
+        },
+        [](void*, const char*, int) {}, &function);
+#endif
+    if (function) line << " in ", AppendFunction(line, function);
+    const SourceFrames source = SourceAt(pc);
+    // The program's own line, where the fault is in code inlined there.
+    if (source.ownFile)
+      line << " at " << BaseName(source.ownFile) << ":", line.Number(source.ownLine);
+    else if (source.file)
+      line << " at " << BaseName(source.file) << ":", line.Number(source.line);
+    if (!ProgramsOwn(pc)) line << ", in the layer's code";
+  } else if (dladdr(reinterpret_cast<void*>(pc), &symbol) && symbol.dli_fname) {
+    line << " in ";
+    if (symbol.dli_sname)
+      AppendFunction(line, symbol.dli_sname), line << " (" << BaseName(symbol.dli_fname) << ")";
+    else
+      line << BaseName(symbol.dli_fname);
+  } else {
+    line << " at ", line.Hex(pc);
+  }
+  line << (inHandler ? ", while a handler ran" : ", where no handler runs");
+  line << ": the program ends";
+  line.Write();
+  // The fault's own end: the default action, the status of the signal.
+  ::signal(signal, SIG_DFL);
+  raise(signal);
+  std::_Exit(128 + signal);
+}
+
+void OnFault(int signal, siginfo_t* info, void* context) {
+#if defined(__x86_64__)
+  const mcontext_t& machine = static_cast<ucontext_t*>(context)->uc_mcontext;
+  const std::uintptr_t pc = Pc(machine);
+  // A fault while this handler reads the line tables, or one sent by another process.
+  if (catching.handling || info->si_code <= 0) {
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+    return;
+  }
+  catching.handling = 1;
+  const Fault::Kind kind = KindOf(signal, *info, machine);
+  const bool own = ProgramsOwn(pc);
+  if (own && catching.throwing > 0) {
+    catching.handling = 0;
+    throw Fault{kind, std::uintptr_t(info->si_addr), pc};
+  }
+  EndProgram(signal, *info, kind, pc, catching.throwing > 0);
+#else
+  (void)info;
+  (void)context;
+  ::signal(signal, SIG_DFL);
+  raise(signal);
+#endif
+}
+
+std::uintptr_t MainStackLow() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+  void* low = nullptr;
+  std::size_t size = 0;
+  pthread_attr_getstack(&attributes, &low, &size);
+  pthread_attr_destroy(&attributes);
+  return std::uintptr_t(low);
+}
+
+}  // namespace
+
+std::string Fault::Where() const {
+  const SourceFrames source = SourceAt(pc);
+  if (!source.ownFile) return {};
+  return std::string(BaseName(source.ownFile)) + ":" + std::to_string(source.ownLine);
+}
+
+std::string Fault::Text(const std::string& handler) const {
+  QString text = Tr(KindTexts[kind].box).arg(QString::fromStdString(handler));
+  if (text.contains("%2")) text = text.arg("0x" + QString::number(qulonglong(address), 16));
+  if (const std::string where = Where(); !where.empty())
+    text =
+        QCoreApplication::translate("forms", "%1, at %2").arg(text, QString::fromStdString(where));
+  return text.toStdString();
+}
+
+void CatchFaults() {
+  // The main thread's stack grows on demand up to its soft limit as it is when it grows.
+  if (rlimit stack{}; getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur < StackWanted &&
+                      stack.rlim_cur != RLIM_INFINITY) {
+    stack.rlim_cur =
+        stack.rlim_max == RLIM_INFINITY ? StackWanted : std::min(StackWanted, stack.rlim_max);
+    setrlimit(RLIMIT_STACK, &stack);
+  }
+  if (Sanitized || catching.textHigh) return;
+#if defined(__x86_64__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& header = info->dlpi_phdr[i];
+          if (header.p_type != PT_LOAD || !(header.p_flags & PF_X)) continue;
+          const std::uintptr_t low = info->dlpi_addr + header.p_vaddr;
+          if (!catching.textHigh || low < catching.textLow) catching.textLow = low;
+          catching.textHigh = std::max(catching.textHigh, low + header.p_memsz);
+        }
+        // The executable comes first, and alone matters.
+        return 1;
+      },
+      nullptr);
+#ifdef FORMS_READS_LINES
+  // Not threaded: faults are turned into errors on the thread of the event loop only.
+  catching.lines = backtrace_create_state(
+      nullptr, 0, [](void*, const char*, int) {}, nullptr);
+#endif
+  // The handler runs on a stack of its own, as the stack that ran out has no room for it.
+  void* stack = mmap(nullptr, AlternateStackSize, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (stack == MAP_FAILED) return;
+  stack_t alternate{};
+  alternate.ss_sp = stack;
+  alternate.ss_size = AlternateStackSize;
+  sigaltstack(&alternate, nullptr);
+  struct sigaction action {};
+  action.sa_sigaction = OnFault;
+  // Not deferred: the handler is left by an exception, which restores no signal mask.
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE})
+    sigaction(signal, &action, nullptr);
+#endif
+}
+
+FaultsThrow::FaultsThrow() {
+  ++catching.throwing;
+}
+
+FaultsThrow::~FaultsThrow() {
+  --catching.throwing;
+}
+
+bool StackRunningOut() {
+  // Deliveries run on the thread of the event loop, the main thread.
+  static const std::uintptr_t low = MainStackLow();
+  const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  return low && here < low + StackReserve;
+}
+
+std::string ErrorText(const std::string& handler) {
+  const QString who = QString::fromStdString(handler);
+  QString text;
+  try {
+    throw;
+  } catch (const Fault& fault) {
+    text = QString::fromStdString(fault.Text(handler));
+  } catch (const std::exception& error) {
+    text = QString::fromUtf8(error.what());
+  } catch (int value) {
+    text = QCoreApplication::translate("forms", "%1 threw an int: %2").arg(who).arg(value);
+  } catch (double value) {
+    text = QCoreApplication::translate("forms", "%1 threw a double: %2").arg(who).arg(value);
+  } catch (const char* value) {
+    text = QCoreApplication::translate("forms", "%1 threw a text: \"%2\"")
+               .arg(who, QString::fromUtf8(value ? value : ""));
+  } catch (const std::string& value) {
+    text = QCoreApplication::translate("forms", "%1 threw a string: \"%2\"")
+               .arg(who, QString::fromStdString(value));
+  } catch (...) {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        type ? abi::__cxa_demangle(type->name(), nullptr, nullptr, &status) : nullptr, std::free);
+    text = QCoreApplication::translate("forms", "%1 threw a value of the type %2")
+               .arg(who, QString::fromUtf8(name   ? name.get()
+                                           : type ? type->name()
+                                                  : "?"));
+  }
+  if (text.isEmpty() || !text.endsWith('.')) text += '.';
+  return text.toStdString();
+}
+
+}  // namespace forms::qt
