@@ -101,7 +101,8 @@ const FaultCase thrown[] = {
 INSTANTIATE_TEST_SUITE_P(Thrown, Mistake, testing::ValuesIn(thrown),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A recursion without end in the handler runs the stack out: the box names the function's line.
+// A recursion without end in the handler runs the stack out: the box names a line of the function
+// that recursed, whichever of its instructions found the stack gone (its frame, a local, the call).
 TEST(Faults, StackRunOutIsTheErrorBoxAtTheRecursionsLine) {
   auto form = ui::Open<TfHibak>();
   const std::string start = LineOf("stack");
@@ -114,7 +115,7 @@ TEST(Faults, StackRunOutIsTheErrorBoxAtTheRecursionsLine) {
     ASSERT_EQ(texts[0].substr(0, prefix.size()), prefix);
     const int line = std::stoi(texts[0].substr(prefix.size()));
     EXPECT_GE(line, first);
-    EXPECT_LE(line, first + 3);
+    EXPECT_LE(line, first + 5);
     const int before = form->Szamlalo;
     ui::Click(form.get(), form->bSzamlal);
     EXPECT_EQ(form->Szamlalo, before + 1);

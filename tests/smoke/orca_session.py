@@ -75,7 +75,8 @@ class Session:
         self.read = 0
         self.wm = self.spawn(["openbox", "--sm-disable"], quiet=True)
         self.orca = self.spawn(["orca", "--replace", "-u", prefs], quiet=True)
-        if not self.wait_for(lambda said: any("Screen reader on" in s for s in said), 30):
+        # Orca's start is slow on a loaded machine: it loads every script and speech module.
+        if not self.wait_for(lambda said: any("Screen reader on" in s for s in said), 90):
             raise RuntimeError("Orca did not start: see %s" % self.log)
 
     def spawn(self, argv, quiet=False, env=None):
