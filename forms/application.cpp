@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
-#include <QPixmap>
-#include <QResource>
 
 #include <cxxabi.h>
 
@@ -21,36 +18,20 @@
 #include "forms/qt/language_and_look.h"
 #include "forms/qt/platform.h"
 #include "forms/qt/runtime_folder.h"
+#include "forms/qt/session_bus.h"
 #include "forms/qt/standard_streams.h"
+#include "forms/qt/window_icon.h"
 
 namespace forms {
 
-namespace {
-
-// Without a session bus, libdbus would launch one for Qt's accessibility bridge at the first
-// window: a dbus-daemon that outlives the program, and a file under ~/.dbus. A bus that is
-// there (named in the environment, or the user's bus in the runtime folder) is used as ever.
-void KeepFromLaunchingASessionBus() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo::exists(runtime + "/bus")) return;
-  // An address of no known kind: the connection fails at once, and nothing is started.
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-}  // namespace
-
-namespace qt {
-
-struct ApplicationData {
+template <>
+struct detail::Part<Application> {
   // The arguments Qt was given, which must outlive it.
-  CommandLine commandLine;
+  qt::CommandLine commandLine;
   std::unique_ptr<QApplication> app;
   // The inspector's window, with --inspect.
-  std::unique_ptr<Inspector> inspector;
+  std::unique_ptr<qt::Inspector> inspector;
 };
-
-}  // namespace qt
 
 std::string ApplicationTitle(const std::string& executablePath) {
   const QString name = QFileInfo(qt::ToQString(executablePath)).completeBaseName();
@@ -63,41 +44,30 @@ std::string ApplicationTitle() {
 }
 
 Application::Application(int& argc, char** argv, const TProgramInfo& about)
-    : data_(std::make_unique<qt::ApplicationData>()) {
+    : d_(std::make_unique<detail::Part<Application>>()) {
   qt::OpenStandardStreams();
-  data_->commandLine = qt::ReadCommandLine(about, argc, argv);
-  const auto& events = data_->commandLine.events;
-  int& qtArgc = data_->commandLine.QtArgc();
-  char** qtArgv = data_->commandLine.QtArgv();
+  d_->commandLine = qt::ReadCommandLine(about, argc, argv);
+  const auto& events = d_->commandLine.events;
+  int& qtArgc = d_->commandLine.QtArgc();
+  char** qtArgv = d_->commandLine.QtArgv();
   // The platform is chosen, and a window that cannot open is told in one line, while it starts.
   {
     const qt::StartUpWatch watch(qtArgc, qtArgv);
-    KeepFromLaunchingASessionBus();
+    qt::KeepFromLaunchingASessionBus();
     const qt::RuntimeFolder runtimeFolder;
-    data_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
+    d_->app = std::make_unique<QApplication>(qtArgc, qtArgv);
   }
   // A fault in a handler is an error like an exception.
   qt::CatchFaults();
-  // A child of the application, which the components made from now on find; the inspector
-  // reads it too, and alone it writes nowhere.
-  if (events || data_->commandLine.inspect) {
+  // A child of the application, which every delivery from now on finds; the inspector reads it
+  // too, and alone it writes nowhere.
+  if (events || d_->commandLine.inspect) {
     auto* log = new qt::EventLog(events.value_or(qt::EventLog::Selection{}),
                                  events ? 2 : qt::EventLog::NoOutput);
-    if (data_->commandLine.inspect) data_->inspector = std::make_unique<qt::Inspector>(*log);
+    if (d_->commandLine.inspect) d_->inspector = std::make_unique<qt::Inspector>(*log);
   }
 
-  // The program's own icon, which its build compiles in as bare pixels at a few sizes, for every
-  // window it opens; without one the window manager shows its default.
-  QIcon icon;
-  for (int size : {16, 32, 48, 64}) {
-    const QByteArray pixels =
-        QResource(QStringLiteral(":/forms/icon/%1").arg(size)).uncompressedData();
-    if (pixels.size() != size * size * 4) continue;
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
-                       QImage::Format_RGBA8888_Premultiplied);
-    icon.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-  }
-  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+  qt::SetProgramIcon();
 
   // The same look on every desktop, Qt's own texts in the user's language, and the platform's
   // font, through a metric-alike where the original is not installed.
@@ -109,7 +79,7 @@ Application::Application(int& argc, char** argv, const TProgramInfo& about)
 }
 
 Application::~Application() {
-  data_->inspector.reset();
+  d_->inspector.reset();
   // The forms that no handler freed, newest first.
   while (!forms_.empty()) {
     delete forms_.back().get();
@@ -124,7 +94,7 @@ void Application::Add(std::unique_ptr<TForm> form) {
   if (!mainMade_) {
     mainMade_ = true;
     mainForm_ = created;
-    qt::FormWidget::Of(*created).endsProgram = true;
+    qt::Widget<qt::FormWidget>(*created).endsProgram = true;
   }
   forms_.emplace_back(created);
   created->DoCreate();
@@ -157,8 +127,8 @@ int Application::Run() {
   if (!main) return mainMade_ ? 0 : 1;
   if (!qt::EventNamesFound(*main)) return 2;
   // A main form closed by its creation handler ends the program before its window opens.
-  if (qt::FormWidget::Of(*main).closed) return 0;
-  if (data_->inspector) data_->inspector->Open(*main);
+  if (qt::Widget<qt::FormWidget>(*main).closed) return 0;
+  if (d_->inspector) d_->inspector->Open(*main);
   main->Show();
   return QApplication::exec();
 }

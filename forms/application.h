@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/part.h"
 
 namespace forms {
-
-namespace qt {
-struct ApplicationData;
-}
 
 // What a program's --help says of it: what its window shows, and where its handlers are.
 struct TProgramInfo {
@@ -65,7 +62,7 @@ class Application {
   // on standard error.
   void MakeForm(const std::type_info& type, const std::function<std::unique_ptr<TForm>()>& make);
 
-  std::unique_ptr<qt::ApplicationData> data_;
+  std::unique_ptr<detail::Part<Application>> d_;
   // The forms the application made; a handler may free any of them, the main form included.
   std::vector<Weak<TForm>> forms_;
   Weak<TForm> mainForm_;

@@ -17,6 +17,7 @@
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/limits.h"
+#include "forms/qt/peer.h"
 
 namespace forms {
 
@@ -99,29 +100,36 @@ bool OpenRegularFile(const std::string& fileName, QFile& file) {
 
 }  // namespace
 
+void qt::BitmapData::Changed(const QRect& changed) const {
+  for (const Weak<TControl>& viewer : std::vector(viewers))
+    if (TControl* control = viewer.get()) control->Part().PictureChanged(changed);
+}
+
 TBitmap::TBitmap(TComponent* owner)
     : TComponent(owner),
-      data_(std::make_unique<qt::BitmapData>()),
+      d_(std::make_unique<qt::BitmapData>()),
       Canvas(std::make_unique<TCanvas>()) {
-  qt::CanvasData::Of(*Canvas).bitmap = data_.get();
+  Canvas->Part().bitmap = d_.get();
 }
 
 TBitmap::~TBitmap() {
-  for (qt::BitmapViewer* viewer : std::vector(data_->viewers))
-    viewer->PictureFreed();
+  // The viewers' references to the bitmap are empty from here on, so that what they show next
+  // is no picture.
+  BeginFree();
+  d_->Changed(QRect(0, 0, d_->width, d_->height));
 }
 
 int TBitmap::GetWidth() const {
-  return data_->width;
+  return d_->width;
 }
 void TBitmap::SetWidth(int value) {
-  Resize(value, data_->height);
+  Resize(value, d_->height);
 }
 int TBitmap::GetHeight() const {
-  return data_->height;
+  return d_->height;
 }
 void TBitmap::SetHeight(int value) {
-  Resize(data_->width, value);
+  Resize(d_->width, value);
 }
 
 void TBitmap::Resize(int width, int height) {
@@ -129,14 +137,14 @@ void TBitmap::Resize(int width, int height) {
   height = std::max(0, height);
   // Refused now, rather than at the first drawing, which would make the pixels.
   qt::PictureLimit::Require(QT_TRANSLATE_NOOP("forms", "Bitmap"), width, height);
-  data_->width = width;
-  data_->height = height;
+  d_->width = width;
+  d_->height = height;
   // A blank bitmap stays blank, its pixels not yet made.
-  if (!data_->image.isNull()) {
-    const QImage before = std::exchange(data_->image, QImage());
-    if (QImage& after = data_->Pixels(); !after.isNull()) QPainter(&after).drawImage(0, 0, before);
+  if (!d_->image.isNull()) {
+    const QImage before = std::exchange(d_->image, QImage());
+    if (QImage& after = d_->Pixels(); !after.isNull()) QPainter(&after).drawImage(0, 0, before);
   }
-  data_->Changed(QRect(0, 0, data_->width, data_->height));
+  d_->Changed(QRect(0, 0, d_->width, d_->height));
 }
 
 void TBitmap::LoadFromFile(const std::string& fileName) {
@@ -162,10 +170,10 @@ void TBitmap::LoadFromFile(const std::string& fileName) {
     image.fill(0);
   }
   if (!reader.read(&image) || image.isNull()) throw Exception("Bitmap image is not valid");
-  data_->image = image.convertToFormat(QImage::Format_RGB32);
-  data_->width = data_->image.width();
-  data_->height = data_->image.height();
-  data_->Changed(data_->image.rect());
+  d_->image = image.convertToFormat(QImage::Format_RGB32);
+  d_->width = d_->image.width();
+  d_->height = d_->image.height();
+  d_->Changed(d_->image.rect());
 }
 
 }  // namespace forms

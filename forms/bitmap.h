@@ -5,18 +5,15 @@
 
 #include "forms/canvas.h"
 #include "forms/component.h"
+#include "forms/part.h"
 #include "forms/property.h"
 
 namespace forms {
 
-namespace qt {
-struct BitmapData;
-}
-
 // A picture in memory. New pixels are white.
 class TBitmap : public TComponent {
   // First, since the canvas is made on it.
-  std::unique_ptr<qt::BitmapData> data_;
+  std::unique_ptr<detail::Part<TBitmap>> d_;
 
  public:
   explicit TBitmap(TComponent* Owner = nullptr);
@@ -33,10 +30,10 @@ class TBitmap : public TComponent {
   // whole bitmap of a sane size. On failure the picture stays as it was.
   void LoadFromFile(const std::string& FileName);
 
- private:
   // The pixels and who shows them.
-  friend struct qt::BitmapData;
+  detail::Part<TBitmap>& Part() const { return *d_; }
 
+ private:
   int GetWidth() const;
   void SetWidth(int value);
   int GetHeight() const;

@@ -5,7 +5,7 @@
 
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
@@ -26,7 +26,10 @@ class ButtonWidget : public ControlWidget<QPushButton> {
       return ControlWidget::keyPressEvent(e);
     e->accept();
     // The key goes to OnKeyDown first, which may take it or free the button.
-    if (!control || TakeKey(*control.get(), e) || !control) return;
+    TWinControl* button = control.get();
+    if (!button) return;
+    bool taken = false;
+    if (!Survives(*button, [&] { taken = TakeKey(*button, e); }) || taken) return;
     if (enter) click();
     // At the board's edge the focus stays.
     else if (QWidget* next = GridNeighbour(this, key))
@@ -38,22 +41,23 @@ class ButtonWidget : public ControlWidget<QPushButton> {
 
 namespace forms {
 
-TButton::TButton(TComponent* owner)
-    : TWinControl(owner), widget_(qt::MakeWidget<qt::ButtonWidget>(*this)) {
-  widget_.setAutoDefault(false);
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+  Adopt(qt::MakeWidget<qt::ButtonWidget>(*this));
+  auto& widget = qt::Widget<qt::ButtonWidget>(*this);
+  widget.setAutoDefault(false);
   // Through the widget's link: the button may be gone by the time its widget clicks.
-  QObject::connect(&widget_, &QPushButton::clicked, [this, link = &widget_] {
+  QObject::connect(&widget, &QPushButton::clicked, [this, link = &widget] {
     if (link->control) Click();
   });
   SetBounds(0, 0, 75, 25);
 }
 
 std::string TButton::GetCaption() const {
-  return qt::ToStd(widget_.text());
+  return qt::ToStd(qt::Widget<qt::ButtonWidget>(*this).text());
 }
 
 void TButton::SetCaption(std::string value) {
-  widget_.setText(qt::ToQString(value));
+  qt::Widget<qt::ButtonWidget>(*this).setText(qt::ToQString(value));
 }
 
 }  // namespace forms

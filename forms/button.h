@@ -6,10 +6,6 @@
 
 namespace forms {
 
-namespace qt {
-class ButtonWidget;
-}
-
 // A push button: it clicks on a mouse click, and on the space bar, Return or Enter while it
 // has the focus.
 class TButton : public TWinControl {
@@ -22,8 +18,6 @@ class TButton : public TWinControl {
  private:
   std::string GetCaption() const;
   void SetCaption(std::string value);
-
-  qt::ButtonWidget& widget_;
 };
 
 }  // namespace forms

@@ -84,7 +84,7 @@ TCanvas::TCanvas()
     : Pen(std::make_unique<TPen>()),
       Brush(std::make_unique<TBrush>()),
       Font(std::make_unique<TFont>()),
-      data_(std::make_unique<qt::CanvasData>()) {}
+      d_(std::make_unique<qt::CanvasData>()) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -100,14 +100,14 @@ void TCanvas::LineTo(int X, int Y) {
   QRect changed;
   auto mark = [&](int x, int y) { changed |= QRect(x, y, 1, 1); };
 
-  if (data_->bitmap) {
-    QImage& image = data_->bitmap->Pixels();
+  if (d_->bitmap) {
+    QImage& image = d_->bitmap->Pixels();
     RasteriseLine(from.x, from.y, X, Y, image.width(), image.height(), [&](int x, int y) {
       QRgb* pixel = reinterpret_cast<QRgb*>(image.scanLine(y)) + x;
       *pixel = Combine(pen, *pixel, mode);
       mark(x, y);
     });
-  } else if (QPainter* painter = data_->painter) {
+  } else if (QPainter* painter = d_->painter) {
     painter->save();
     painter->setPen(QColor::fromRgb(pen));
     if (mode == pmNotXor) painter->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
@@ -118,7 +118,7 @@ void TCanvas::LineTo(int X, int Y) {
     });
     painter->restore();
   }
-  data_->Changed(changed);
+  d_->Changed(changed);
 }
 
 namespace {
@@ -151,7 +151,7 @@ struct Area {
     return {std::min<long long>(r.Left, r.Right), std::min<long long>(r.Top, r.Bottom),
             std::max<long long>(r.Left, r.Right), std::max<long long>(r.Top, r.Bottom)};
   }
-  static Area Of(const QRect& r) {
+  static Area From(const QRect& r) {
     return {r.left(), r.top(), r.left() + (long long)r.width(), r.top() + (long long)r.height()};
   }
 
@@ -174,7 +174,7 @@ struct Area {
 // row's painter is clipped to the row), else its device.
 Area Visible(const qt::CanvasData& data) {
   if (QPainter* painter = data.painter) {
-    if (painter->hasClipping()) return Area::Of(painter->clipBoundingRect().toAlignedRect());
+    if (painter->hasClipping()) return Area::From(painter->clipBoundingRect().toAlignedRect());
     return Area{0, 0, painter->device()->width(), painter->device()->height()};
   }
   if (data.bitmap) return Area{0, 0, data.bitmap->width, data.bitmap->height};
@@ -184,15 +184,15 @@ Area Visible(const qt::CanvasData& data) {
 }  // namespace
 
 void TCanvas::FillRect(const TRect& rect) {
-  const QRect r = (Area::Between(rect) & Visible(*data_)).ToQRect();
+  const QRect r = (Area::Between(rect) & Visible(*d_)).ToQRect();
   if (r.isEmpty()) return;
-  WithPainter(*data_, [&](QPainter& p) { p.fillRect(r, qt::ToQColor(Brush->Color)); });
-  data_->Changed(r);
+  WithPainter(*d_, [&](QPainter& p) { p.fillRect(r, qt::ToQColor(Brush->Color)); });
+  d_->Changed(r);
 }
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
   if (!bitmap) return;
-  const qt::BitmapData& from = qt::BitmapData::Of(*bitmap);
+  const qt::BitmapData& from = bitmap->Part();
   const Area wanted = Area::Between(source);
   // Unscaled: each source pixel lands as far from Dest's corner as it lies from Source's. Only
   // what lands inside Dest and shows on the canvas is copied, so that a large picture costs
@@ -200,7 +200,7 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source,
   const Area target = Area::Between(dest);
   const long long dx = target.left - wanted.left, dy = target.top - wanted.top;
   const Area picture{0, 0, from.width, from.height};
-  const QRect shown = (target & (wanted & picture).Shifted(dx, dy) & Visible(*data_)).ToQRect();
+  const QRect shown = (target & (wanted & picture).Shifted(dx, dy) & Visible(*d_)).ToQRect();
   if (shown.isEmpty()) return;
   QImage pixels;
   if (from.image.isNull()) {
@@ -208,7 +208,7 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source,
     pixels = QImage(shown.size(), QImage::Format_RGB32);
     pixels.fill(Qt::white);
   } else {
-    pixels = from.image.copy(Area::Of(shown).Shifted(-dx, -dy).ToQRect())
+    pixels = from.image.copy(Area::From(shown).Shifted(-dx, -dy).ToQRect())
                  .convertToFormat(QImage::Format_RGB32);
   }
   const QRgb match = qt::ToQColor(color).rgb() & 0xFFFFFF;
@@ -218,12 +218,12 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source,
     for (int x = 0; x < pixels.width(); ++x)
       if ((line[x] & 0xFFFFFF) == match) line[x] = to;
   }
-  WithPainter(*data_, [&](QPainter& p) {
+  WithPainter(*d_, [&](QPainter& p) {
     // On a high-density screen a picture grows by whole pixels, as the image control's does.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(shown.topLeft(), pixels);
   });
-  data_->Changed(shown);
+  d_->Changed(shown);
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& text) {
@@ -233,21 +233,20 @@ void TCanvas::TextOut(int X, int Y, const std::string& text) {
   const long long right = (long long)X + metrics.horizontalAdvance(s);
   // The pen rests after the text, as far as an int reaches.
   penPos_ = {int(std::min<long long>(right, INT_MAX)), Y};
-  const QRect box =
-      (Area{X, Y, right, (long long)Y + metrics.height()} & Visible(*data_)).ToQRect();
+  const QRect box = (Area{X, Y, right, (long long)Y + metrics.height()} & Visible(*d_)).ToQRect();
   if (box.isEmpty()) return;
-  WithPainter(*data_, [&](QPainter& p) {
+  WithPainter(*d_, [&](QPainter& p) {
     p.setFont(font);
     p.fillRect(box, qt::ToQColor(Brush->Color));
     p.setPen(qt::ToQColor(Font->Color));
     // Some of the box shows, so its corner lies within reach of the visible area.
     p.drawText(QPointF(X, Y + double(metrics.ascent())), s);
   });
-  data_->Changed(box);
+  d_->Changed(box);
 }
 
 TColor TCanvas::Pixel(int X, int Y) const {
-  const qt::BitmapData* bitmap = data_->bitmap;
+  const qt::BitmapData* bitmap = d_->bitmap;
   if (!bitmap || !QRect(0, 0, bitmap->width, bitmap->height).contains(X, Y)) return clBlack;
   if (bitmap->image.isNull()) return clWhite;
   const QColor c = bitmap->image.pixelColor(X, Y);

@@ -7,14 +7,11 @@
 
 #include "forms/colors.h"
 #include "forms/font.h"
+#include "forms/part.h"
 #include "forms/property.h"
 #include "forms/types.h"
 
 namespace forms {
-
-namespace qt {
-struct CanvasData;
-}
 
 class TBitmap;
 
@@ -85,10 +82,11 @@ class TCanvas {
   void TextOut(int X, int Y, const std::string& Text);
   TColor Pixel(int X, int Y) const;
 
- private:
   // What the canvas draws on, which its owner sets.
-  friend struct qt::CanvasData;
-  std::unique_ptr<qt::CanvasData> data_;
+  detail::Part<TCanvas>& Part() const { return *d_; }
+
+ private:
+  std::unique_ptr<detail::Part<TCanvas>> d_;
   TPoint penPos_;
 };
 

@@ -1,13 +1,9 @@
 #include "forms/component.h"
 
-#include "forms/qt/event_log.h"
-
 namespace forms {
 
 TComponent::TComponent(TComponent* owner)
-    : Owner(owner),
-      creationIndex_(owner ? owner->created_++ : 0),
-      log_(owner ? owner->log_ : qt::EventLog::Find()) {
+    : Owner(owner), creationIndex_(owner ? owner->created_++ : 0) {
   if (Owner) Owner->components_.push_back(this);
 }
 

@@ -108,9 +108,6 @@ class TComponent : public TObject {
   // The component's place among its owner's components when it was made.
   const int creationIndex_;
   int created_ = 0;
-  // The event log of the application the component was made in, if it logs events; the
-  // component's own so that an event asks only this.
-  qt::EventLog* const log_;
   bool freeing_ = false;
   // How deep the deliveries of this component's events are nested in one another.
   int delivering_ = 0;

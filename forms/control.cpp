@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
 #include "forms/qt/limits.h"
@@ -23,12 +24,16 @@ using qt::ControlPeer;
 TControl::TControl(TComponent* owner)
     : TComponent(owner), Font(std::make_unique<TFont>([this] { FontChanged(); })) {}
 
+void TControl::Adopt(std::unique_ptr<qt::ControlPeer> part) {
+  d_ = std::move(part);
+}
+
 TControl::~TControl() {
   BeginFree();
   Invalidate();
   if (parent_) parent_->Remove(this);
   // The peer leaves its parent's widget while the control still names the parent.
-  peer_.reset();
+  d_.reset();
 }
 
 namespace {
@@ -47,7 +52,7 @@ QString NameOf(const TControl& control) {
 
 template <class Change>
 void Place(TControl* control, Change change) {
-  ControlPeer& peer = ControlPeer::Of(*control);
+  ControlPeer& peer = control->Part();
   QRect bounds = peer.Placement();
   change(bounds);
   peer.SetBounds(bounds);
@@ -56,16 +61,16 @@ void Place(TControl* control, Change change) {
 }  // namespace
 
 int TControl::GetLeft() const {
-  return peer_->Bounds().x();
+  return d_->Bounds().x();
 }
 int TControl::GetTop() const {
-  return peer_->Bounds().y();
+  return d_->Bounds().y();
 }
 int TControl::GetWidth() const {
-  return peer_->Bounds().width();
+  return d_->Bounds().width();
 }
 int TControl::GetHeight() const {
-  return peer_->Bounds().height();
+  return d_->Bounds().height();
 }
 void TControl::SetLeft(int value) {
   Place(this, [value](QRect& r) { r.moveLeft(qt::Coordinate(value)); });
@@ -103,14 +108,14 @@ bool TControl::GetVisible() const {
 void TControl::SetVisible(bool value) {
   if (value == visible_) return;
   visible_ = value;
-  peer_->SetVisible(value);
+  d_->SetVisible(value);
 }
 
 bool TControl::GetEnabled() const {
-  return peer_->Enabled();
+  return d_->Enabled();
 }
 void TControl::SetEnabled(bool value) {
-  peer_->SetEnabled(value);
+  d_->SetEnabled(value);
 }
 
 void TControl::SetParent(TWinControl* value) {
@@ -127,13 +132,13 @@ void TControl::SetParent(TWinControl* value) {
                     .arg(NameOf(*value), self)));
     }
   // The capture belongs to the window the control leaves.
-  if (qt::Router* router = peer_->WindowRouter(); router && router->Captured(*this))
+  if (qt::Router* router = d_->WindowRouter(); router && router->Captured(*this))
     router->SetCapture(nullptr);
   Invalidate();
   TWinControl* before = parent_;
   if (before) before->Remove(this);
   parent_ = value;
-  peer_->ParentChanged(before);
+  d_->ParentChanged(before);
   if (parent_) parent_->Insert(this);
   ParentChanged(before);
   Invalidate();
@@ -149,7 +154,7 @@ void TControl::SetAlign(TAlign value) {
 
 void TControl::SetColor(TColor value) {
   color_ = value;
-  peer_->SetColor(qt::ToQColor(value));
+  d_->SetColor(qt::ToQColor(value));
 }
 
 void TControl::SetHint(std::string value) {
@@ -158,12 +163,12 @@ void TControl::SetHint(std::string value) {
 }
 
 bool TControl::GetMouseCapture() const {
-  const qt::Router* router = peer_->WindowRouter();
+  const qt::Router* router = d_->WindowRouter();
   return router && router->Captured(*this);
 }
 
 void TControl::SetMouseCapture(bool value) {
-  qt::Router* router = peer_->WindowRouter();
+  qt::Router* router = d_->WindowRouter();
   if (!router) return;
   if (value)
     router->SetCapture(this);
@@ -172,15 +177,15 @@ void TControl::SetMouseCapture(bool value) {
 }
 
 void TControl::Invalidate() {
-  peer_->Invalidate();
+  d_->Invalidate();
 }
 
 void TControl::FontChanged() {
-  peer_->FontChanged();
+  d_->FontChanged();
 }
 
 void TControl::ParentFontChanged() {
-  if (!Font->Changed()) peer_->Invalidate();
+  if (!Font->Changed()) d_->Invalidate();
 }
 
 void TControl::Click() {
@@ -207,11 +212,11 @@ TWinControl::~TWinControl() {
 }
 
 bool TWinControl::Focused() const {
-  return Peer().Host()->hasFocus();
+  return Part().Host()->hasFocus();
 }
 
 void TWinControl::SetFocus() {
-  QWidget* widget = Peer().Host();
+  QWidget* widget = Part().Host();
   // The keyboard goes to the control's window too, if it is another one that shows.
   if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow())
     window->activateWindow();
@@ -236,11 +241,11 @@ void TWinControl::SetTabOrder(int value) {
 }
 
 bool TWinControl::GetTabStop() const {
-  return Peer().Host()->focusPolicy() & Qt::TabFocus;
+  return Part().Host()->focusPolicy() & Qt::TabFocus;
 }
 
 void TWinControl::SetTabStop(bool value) {
-  Peer().Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+  Part().Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TWinControl::FontChanged() {
@@ -268,14 +273,14 @@ void TWinControl::KeyDown(Word& key, TShiftState shift) {
 }
 
 void TWinControl::AlignControls() {
-  const QRect client = Peer().Host()->contentsRect();
+  const QRect client = Part().Host()->contentsRect();
   for (TControl* child : controls_)
-    if (child->Align == alClient) ControlPeer::Of(*child).SetBounds(client);
+    if (child->Align == alClient) child->Part().SetBounds(client);
 }
 
 void TWinControl::UpdateTabOrder() {
   for (std::size_t i = 1; i < tabList_.size(); ++i)
-    QWidget::setTabOrder(tabList_[i - 1]->Peer().Host(), tabList_[i]->Peer().Host());
+    QWidget::setTabOrder(tabList_[i - 1]->Part().Host(), tabList_[i]->Part().Host());
 }
 
 // A windowed control takes its place at the end of its new parent's tab order.
@@ -284,7 +289,7 @@ void TWinControl::ParentChanged(TWinControl* before) {
   if (TWinControl* parent = GetParent()) {
     // Last in tab order: linked after the one before it, the rest of the chain as it is.
     if (!parent->tabList_.empty())
-      QWidget::setTabOrder(parent->tabList_.back()->Peer().Host(), Peer().Host());
+      QWidget::setTabOrder(parent->tabList_.back()->Part().Host(), Part().Host());
     parent->tabList_.push_back(this);
   }
 }

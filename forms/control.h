@@ -9,13 +9,10 @@
 #include "forms/event.h"
 #include "forms/font.h"
 #include "forms/ordered_list.h"
+#include "forms/part.h"
 #include "forms/property.h"
 
 namespace forms {
-
-namespace qt {
-class ControlPeer;
-}  // namespace qt
 
 class TWinControl;
 
@@ -73,11 +70,13 @@ class TControl : public TComponent {
   virtual void MouseMove(TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
 
- protected:
-  // The peer that a derived class makes gives itself to the control.
-  explicit TControl(TComponent* Owner);
+  // The control's other half on the platform, its peer, whatever its kind.
+  detail::Part<TControl>& Part() const { return *d_; }
 
-  qt::ControlPeer& Peer() const { return *peer_; }
+ protected:
+  explicit TControl(TComponent* Owner);
+  // A derived class gives the control the peer it made for it, first thing in its constructor.
+  void Adopt(std::unique_ptr<detail::Part<TControl>> part);
 
   virtual int GetLeft() const;
   virtual void SetLeft(int value);
@@ -107,10 +106,7 @@ class TControl : public TComponent {
   virtual void ParentChanged(TWinControl* before);
 
  private:
-  // The control's other half on the Qt side.
-  friend class qt::ControlPeer;
-
-  std::unique_ptr<qt::ControlPeer> peer_;
+  std::unique_ptr<detail::Part<TControl>> d_;
   TWinControl* parent_ = nullptr;
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;

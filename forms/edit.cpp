@@ -5,7 +5,7 @@
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
@@ -36,10 +36,11 @@ class EditWidget : public ControlWidget<QLineEdit> {
 
 namespace forms {
 
-TEdit::TEdit(TComponent* owner)
-    : TWinControl(owner), widget_(qt::MakeWidget<qt::EditWidget>(*this)) {
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+  Adopt(qt::MakeWidget<qt::EditWidget>(*this));
   // textChanged covers the user's edits and setText alike.
-  QObject::connect(&widget_, &QLineEdit::textChanged, [this, link = &widget_](const QString& text) {
+  auto& widget = qt::Widget<qt::EditWidget>(*this);
+  QObject::connect(&widget, &QLineEdit::textChanged, [this, link = &widget](const QString& text) {
     if (!link->control) return;
     // A change the user does not make in the field itself is told to a screen reader.
     if (!link->hasFocus()) qt::Tell(link, text, false);
@@ -54,11 +55,11 @@ void TEdit::Change() {
 }
 
 std::string TEdit::GetText() const {
-  return qt::ToStd(widget_.text());
+  return qt::ToStd(qt::Widget<qt::EditWidget>(*this).text());
 }
 
 void TEdit::SetText(std::string value) {
-  widget_.setText(qt::ToQString(value));
+  qt::Widget<qt::EditWidget>(*this).setText(qt::ToQString(value));
 }
 
 }  // namespace forms

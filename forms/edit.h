@@ -6,10 +6,6 @@
 
 namespace forms {
 
-namespace qt {
-class EditWidget;
-}
-
 // A one-line text field on the window-background colour. OnChange fires on every change of
 // the text: typing, pasting, deleting, and setting Text.
 class TEdit : public TWinControl {
@@ -26,8 +22,6 @@ class TEdit : public TWinControl {
  private:
   std::string GetText() const;
   void SetText(std::string value);
-
-  qt::EditWidget& widget_;
 };
 
 }  // namespace forms

@@ -11,10 +11,6 @@
 
 namespace forms {
 
-namespace qt {
-struct Delivery;
-}
-
 // A method of an object, bound to an event by Handler together with the method's name.
 template <class C, class M>
 struct Method {
@@ -43,7 +39,7 @@ class Event<void(Args...)> {
   template <class C, class K>
   requires std::is_convertible_v<C*, K*> Event(Method<C, void (K::*)(Args...)> m) : name_(m.name) {
     if constexpr (requires { static_cast<void (TObject::*)(Args...)>(m.method); }) {
-      // A method of a TObject is called straight from the delivery, with no call in between.
+      // A method of a TObject is called straight, with no call in between.
       object_ = m.self;
       method_ = static_cast<void (TObject::*)(Args...)>(m.method);
     } else {
@@ -71,8 +67,6 @@ class Event<void(Args...)> {
   }
 
  private:
-  friend struct qt::Delivery;
-
   static constexpr std::size_t Room = 3 * sizeof(void*);
 
   template <class F>
@@ -105,15 +99,35 @@ using TMouseEvent =
 using TMouseMoveEvent = Event<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = Event<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 
+// Every event the layer delivers, in the order of the alphabet: its name and the parameters of
+// the methods it takes, as the compiler's message for a handler of the wrong kind names them.
+// An event is added here and declared where its component is.
+#define FORMS_EVENTS(X)                                                                     \
+  X(OnChange, "(TObject* Sender)")                                                          \
+  X(OnClick, "(TObject* Sender)")                                                           \
+  X(OnCreate, "(TObject* Sender)")                                                          \
+  X(OnDrawItem, "(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)")     \
+  X(OnEnter, "(TObject* Sender)")                                                           \
+  X(OnExit, "(TObject* Sender)")                                                            \
+  X(OnKeyDown, "(TObject* Sender, Word& Key, TShiftState Shift)")                           \
+  X(OnMouseDown, "(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)") \
+  X(OnMouseMove, "(TObject* Sender, TShiftState Shift, int X, int Y)")                      \
+  X(OnMouseUp, "(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)")   \
+  X(OnTimer, "(TObject* Sender)")
+
 // An event of a component, named: `OnClick = Handler(this, &TfMain::bOkClick)` binds it.
 template <Literal N, class E>
 class EventProperty : public E {
+#define FORMS_EVENT_LISTED(name, parameters) || N == #name
+  static_assert(false FORMS_EVENTS(FORMS_EVENT_LISTED), "every event is one of FORMS_EVENTS");
+#undef FORMS_EVENT_LISTED
+
  public:
   EventProperty() = default;
   EventProperty(const EventProperty&) = delete;
 
   // A handler of the wrong kind is refused at the line that binds it, in words: C++20 takes only
-  // a literal as the message, so each event has its own line here.
+  // a literal as the message, so the list gives each event its own line.
   template <class H>
   EventProperty& operator=(H&& handler) {
     constexpr bool fits = std::is_constructible_v<E, H&&>;
@@ -122,38 +136,10 @@ class EventProperty : public E {
       static_assert(sizeof(H) == 0,
                     "a method is bound to its event with Handler, which gives it its form: "
                     "bOk->OnClick = Handler(this, &TfMain::bOkClick);");
-    else if constexpr (N == "OnClick")
-      static_assert(fits, "OnClick needs a method (TObject* Sender)");
-    else if constexpr (N == "OnEnter")
-      static_assert(fits, "OnEnter needs a method (TObject* Sender)");
-    else if constexpr (N == "OnExit")
-      static_assert(fits, "OnExit needs a method (TObject* Sender)");
-    else if constexpr (N == "OnChange")
-      static_assert(fits, "OnChange needs a method (TObject* Sender)");
-    else if constexpr (N == "OnTimer")
-      static_assert(fits, "OnTimer needs a method (TObject* Sender)");
-    else if constexpr (N == "OnCreate")
-      static_assert(fits, "OnCreate needs a method (TObject* Sender)");
-    else if constexpr (N == "OnMouseDown")
-      static_assert(fits,
-                    "OnMouseDown needs a method (TObject* Sender, TMouseButton Button, TShiftState "
-                    "Shift, int X, int Y)");
-    else if constexpr (N == "OnMouseUp")
-      static_assert(fits,
-                    "OnMouseUp needs a method (TObject* Sender, TMouseButton Button, TShiftState "
-                    "Shift, int X, int Y)");
-    else if constexpr (N == "OnMouseMove")
-      static_assert(
-          fits, "OnMouseMove needs a method (TObject* Sender, TShiftState Shift, int X, int Y)");
-    else if constexpr (N == "OnKeyDown")
-      static_assert(fits,
-                    "OnKeyDown needs a method (TObject* Sender, Word& Key, TShiftState Shift)");
-    else if constexpr (N == "OnDrawItem")
-      static_assert(fits,
-                    "OnDrawItem needs a method (TWinControl* Control, int Index, TRect Rect, "
-                    "TOwnerDrawState State)");
-    else
-      static_assert(fits, "the handler's parameters differ from those the event passes");
+#define FORMS_EVENT_CHECK(name, parameters) \
+  else if constexpr (N == #name) static_assert(fits, #name " needs a method " parameters);
+    FORMS_EVENTS(FORMS_EVENT_CHECK)
+#undef FORMS_EVENT_CHECK
     if constexpr (fits) E::operator=(E(std::forward<H>(handler)));
     return *this;
   }

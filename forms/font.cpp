@@ -1,29 +1,8 @@
 #include "forms/font.h"
 
-#include <algorithm>
-#include <limits>
-
-#include "forms/qt/convert.h"
+#include <utility>
 
 namespace forms {
-
-namespace qt {
-
-QFont DefaultFont() {
-  TFont font;
-  return ToQFont(font);
-}
-
-QFont ToQFont(const TFont& font) {
-  QFont f(ToQString(font.Name));
-  const long long height = font.Height;
-  // A cell height includes the internal leading, about a fifth of it in these fonts.
-  f.setPixelSize(int(std::min<long long>(height < 0 ? -height : std::max(1LL, height * 4 / 5),
-                                         std::numeric_limits<int>::max())));
-  return f;
-}
-
-}  // namespace qt
 
 void TFont::SetName(std::string value) {
   name_ = std::move(value);

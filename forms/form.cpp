@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
 #include "forms/qt/form_widget.h"
@@ -15,8 +16,14 @@ namespace forms {
 
 namespace {
 
-// The form's window, and the accessible interfaces of the controls it paints; before the form.
-qt::FormWidget& MakeWindow(TForm& form) {
+// The form's window, which its peer holds.
+qt::FormWidget& Window(const TForm& form) {
+  return qt::Widget<qt::FormWidget>(form);
+}
+
+// The form's peer with its window, and the accessible interfaces of the controls it paints;
+// before the form.
+std::unique_ptr<qt::ControlPeer> MakeWindow(TForm& form) {
   qt::InstallAccessibility();
   return qt::MakeWidget<qt::FormWidget>(form);
 }
@@ -47,9 +54,10 @@ void Resize(QWidget& window, long long width, long long height) {
 
 }  // namespace
 
-TForm::TForm() : TWinControl(nullptr), window_(MakeWindow(*this)) {
-  window_.setAutoFillBackground(true);
-  window_.setAttribute(Qt::WA_DeleteOnClose, false);
+TForm::TForm() : TWinControl(nullptr) {
+  Adopt(MakeWindow(*this));
+  Window(*this).setAutoFillBackground(true);
+  Window(*this).setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 TForm::~TForm() {
@@ -57,7 +65,7 @@ TForm::~TForm() {
   BeginFree();
   DestroyComponents();
   // The program has no main window any more.
-  if (window_.endsProgram) QCoreApplication::quit();
+  if (Window(*this).endsProgram) QCoreApplication::quit();
 }
 
 void TForm::DoCreate() {
@@ -65,21 +73,21 @@ void TForm::DoCreate() {
 }
 
 void TForm::Close() {
-  window_.close();
+  Window(*this).close();
 }
 
 std::string TForm::GetCaption() const {
-  return qt::ToStd(window_.windowTitle());
+  return qt::ToStd(Window(*this).windowTitle());
 }
 void TForm::SetCaption(std::string value) {
-  window_.setWindowTitle(qt::ToQString(value));
+  Window(*this).setWindowTitle(qt::ToQString(value));
 }
 
 bool TForm::GetVisible() const {
-  return window_.isVisible();
+  return Window(*this).isVisible();
 }
 void TForm::SetVisible(bool value) {
-  QWidget* w = &window_;
+  QWidget* w = &Window(*this);
   // A window that opens past the edge of a small screen is moved onto it, keeping its size.
   if (value && !w->isVisible()) {
     w->move(OnScreen(QRect(Left, Top, Width, Height)));
@@ -92,41 +100,41 @@ void TForm::SetVisible(bool value) {
 }
 
 int TForm::GetLeft() const {
-  return window_.x();
+  return Window(*this).x();
 }
 void TForm::SetLeft(int value) {
-  window_.move(qt::Coordinate(value), Top);
+  Window(*this).move(qt::Coordinate(value), Top);
 }
 int TForm::GetTop() const {
-  return window_.y();
+  return Window(*this).y();
 }
 void TForm::SetTop(int value) {
-  window_.move(Left, qt::Coordinate(value));
+  Window(*this).move(Left, qt::Coordinate(value));
 }
 int TForm::GetWidth() const {
   return ClientWidth + FrameLeft + FrameRight;
 }
 void TForm::SetWidth(int value) {
-  Resize(window_, value, Height);
+  Resize(Window(*this), value, Height);
 }
 int TForm::GetHeight() const {
   return ClientHeight + FrameTop + FrameBottom;
 }
 void TForm::SetHeight(int value) {
-  Resize(window_, Width, value);
+  Resize(Window(*this), Width, value);
 }
 
 int TForm::GetClientWidth() const {
-  return window_.width();
+  return Window(*this).width();
 }
 void TForm::SetClientWidth(int value) {
-  Resize(window_, value + (long long)FrameLeft + FrameRight, Height);
+  Resize(Window(*this), value + (long long)FrameLeft + FrameRight, Height);
 }
 int TForm::GetClientHeight() const {
-  return window_.height();
+  return Window(*this).height();
 }
 void TForm::SetClientHeight(int value) {
-  Resize(window_, Width, value + (long long)FrameTop + FrameBottom);
+  Resize(Window(*this), Width, value + (long long)FrameTop + FrameBottom);
 }
 
 }  // namespace forms

@@ -6,10 +6,6 @@
 
 namespace forms {
 
-namespace qt {
-class FormWidget;
-}
-
 // A top-level window. Left, Top, Width and Height are its outer frame; the client area is
 // what lies inside a nominal frame of 4 pixels left, right and bottom and 23 on top.
 class TForm : public TWinControl {
@@ -47,16 +43,12 @@ class TForm : public TWinControl {
   void SetHeight(int value) override;
 
  private:
-  friend class qt::FormWidget;
-
   std::string GetCaption() const;
   void SetCaption(std::string value);
   int GetClientWidth() const;
   void SetClientWidth(int value);
   int GetClientHeight() const;
   void SetClientHeight(int value);
-
-  qt::FormWidget& window_;
 };
 
 }  // namespace forms

@@ -5,20 +5,17 @@
 #include <memory>
 
 #include "forms/qt/canvas_data.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
 
 namespace forms::qt {
 
-class ImagePeer : public PaintedPeer, public BitmapViewer {
+class ImagePeer : public PaintedPeer {
  public:
   using PaintedPeer::PaintedPeer;
-  ~ImagePeer() override {
-    if (picture) BitmapData::Of(*picture).Unlisten(this);
-  }
 
   void Paint(QPainter& painter) override {
     if (!picture) return;
-    const BitmapData& data = BitmapData::Of(*picture);
+    const BitmapData& data = picture.get()->Part();
     const QRect area =
         painter.clipBoundingRect().toAlignedRect() & QRect(0, 0, data.width, data.height);
     // A picture not yet drawn on is white, and has no pixels to copy.
@@ -31,10 +28,10 @@ class ImagePeer : public PaintedPeer, public BitmapViewer {
   QAccessible::Role Role() const override { return QAccessible::Graphic; }
 
   void Show(TBitmap* bitmap) {
-    if (picture) BitmapData::Of(*picture).Unlisten(this);
+    if (TBitmap* before = picture.get()) before->Part().Unlisten(control);
     picture = bitmap;
-    if (picture) BitmapData::Of(*picture).Listen(this);
-    if (own_ && own_.get() != picture) own_.reset();
+    if (bitmap) bitmap->Part().Listen(control);
+    if (own_ && own_.get() != bitmap) own_.reset();
     Invalidate();
   }
 
@@ -47,23 +44,22 @@ class ImagePeer : public PaintedPeer, public BitmapViewer {
       Show(own.get());
       own_ = std::move(own);
     }
-    return *picture;
+    return *picture.get();
   }
 
-  // Repaints only what a drawing operation changed.
+  // Repaints only what a drawing operation changed; all of it once the picture is gone.
   void PictureChanged(const QRect& changed) override {
     QWidget* host = Host();
     if (!Shown() || !host) return;
+    if (!picture) {
+      Invalidate();
+      return;
+    }
     const QRect bounds = Bounds();
     host->update(changed.translated(bounds.topLeft()) & bounds);
   }
 
-  void PictureFreed() override {
-    picture = nullptr;
-    Invalidate();
-  }
-
-  TBitmap* picture = nullptr;
+  Weak<TBitmap> picture;
 
  private:
   // The picture that Canvas made, until another is set.
@@ -74,20 +70,21 @@ class ImagePeer : public PaintedPeer, public BitmapViewer {
 
 namespace forms {
 
-TImage::TImage(TComponent* owner) : TControl(owner), peer_(qt::MakePeer<qt::ImagePeer>(*this)) {
+TImage::TImage(TComponent* owner) : TControl(owner) {
+  Adopt(qt::MakePeer<qt::ImagePeer>(*this));
   SetBounds(0, 0, 105, 105);
 }
 
 TBitmap* TImage::GetPicture() const {
-  return peer_.picture;
+  return qt::Peer<qt::ImagePeer>(*this).picture.get();
 }
 
 void TImage::SetPicture(TBitmap* value) {
-  peer_.Show(value);
+  qt::Peer<qt::ImagePeer>(*this).Show(value);
 }
 
 TCanvas* TImage::GetCanvas() const {
-  return peer_.Drawn().Canvas.get();
+  return qt::Peer<qt::ImagePeer>(*this).Drawn().Canvas.get();
 }
 
 }  // namespace forms

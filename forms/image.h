@@ -5,10 +5,6 @@
 
 namespace forms {
 
-namespace qt {
-class ImagePeer;
-}
-
 // A lightweight control that shows a bitmap unscaled from its top-left corner; where the
 // picture ends, the parent's background shows. Drawing on its canvas draws on the picture; an
 // image without one is given a white picture of its own size by the first use of Canvas.
@@ -24,8 +20,6 @@ class TImage : public TControl {
   TBitmap* GetPicture() const;
   void SetPicture(TBitmap* value);
   TCanvas* GetCanvas() const;
-
-  qt::ImagePeer& peer_;
 };
 
 }  // namespace forms

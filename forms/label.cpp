@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "forms/qt/convert.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
 
 namespace forms::qt {
 
@@ -62,7 +62,7 @@ class LabelPeer : public PaintedPeer {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> Relations() const override {
     TControl* described = focusControl.get();
     if (!described) return {};
-    return {{ControlPeer::Of(*described).Accessible(), QAccessible::Labelled}};
+    return {{described->Part().Accessible(), QAccessible::Labelled}};
   }
 
   void ParentChanged(TWinControl* before) override {
@@ -91,11 +91,11 @@ class LabelPeer : public PaintedPeer {
 
   void Describe(TWinControl* control) {
     if (TWinControl* before = focusControl.get()) {
-      Weak<TControl>& label = Of(*before).label;
+      Weak<TControl>& label = before->Part().label;
       if (label.get() == &this->control) label = nullptr;
     }
     focusControl = control;
-    if (control) Of(*control).label = &this->control;
+    if (control) control->Part().label = &this->control;
     UpdateAccelerator();
   }
 
@@ -137,40 +137,42 @@ class LabelPeer : public PaintedPeer {
 
 namespace forms {
 
-TLabel::TLabel(TComponent* owner) : TControl(owner), peer_(qt::MakePeer<qt::LabelPeer>(*this)) {}
+TLabel::TLabel(TComponent* owner) : TControl(owner) {
+  Adopt(qt::MakePeer<qt::LabelPeer>(*this));
+}
 
 std::string TLabel::GetCaption() const {
-  return qt::ToStd(peer_.text);
+  return qt::ToStd(qt::Peer<qt::LabelPeer>(*this).text);
 }
 
 void TLabel::SetCaption(std::string value) {
-  peer_.text = qt::ToQString(value);
-  peer_.Refit();
-  peer_.UpdateAccelerator();
+  qt::Peer<qt::LabelPeer>(*this).text = qt::ToQString(value);
+  qt::Peer<qt::LabelPeer>(*this).Refit();
+  qt::Peer<qt::LabelPeer>(*this).UpdateAccelerator();
 }
 
 bool TLabel::GetAutoSize() const {
-  return peer_.autoSize;
+  return qt::Peer<qt::LabelPeer>(*this).autoSize;
 }
 
 void TLabel::SetAutoSize(bool value) {
-  peer_.SetAutoSize(value);
+  qt::Peer<qt::LabelPeer>(*this).SetAutoSize(value);
 }
 
 TWinControl* TLabel::GetFocusControl() const {
-  return peer_.focusControl.get();
+  return qt::Peer<qt::LabelPeer>(*this).focusControl.get();
 }
 
 void TLabel::SetFocusControl(TWinControl* value) {
-  peer_.Describe(value);
+  qt::Peer<qt::LabelPeer>(*this).Describe(value);
 }
 
 void TLabel::FontChanged() {
-  peer_.Refit();
+  qt::Peer<qt::LabelPeer>(*this).Refit();
 }
 
 void TLabel::ParentFontChanged() {
-  if (!Font->Changed()) peer_.Refit();
+  if (!Font->Changed()) qt::Peer<qt::LabelPeer>(*this).Refit();
 }
 
 }  // namespace forms

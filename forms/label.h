@@ -6,10 +6,6 @@
 
 namespace forms {
 
-namespace qt {
-class LabelPeer;
-}
-
 // A lightweight text control, opaque in its parent's colour, sized to its text while AutoSize
 // is on (as it is from the start), in its own font or, until that is set, its parent's.
 // An `&` in the caption is not shown: it marks the next letter as the label's accelerator,
@@ -37,8 +33,6 @@ class TLabel : public TControl {
   void SetAutoSize(bool value);
   TWinControl* GetFocusControl() const;
   void SetFocusControl(TWinControl* value);
-
-  qt::LabelPeer& peer_;
 };
 
 }  // namespace forms

@@ -3,18 +3,18 @@
 #include <QCollator>
 #include <QListWidget>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "forms/qt/accessible.h"
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
-// The list's widget; it counts the program's changes of the list, whose selection changes
-// are not the user's.
+// The list's widget.
 class ListWidget : public ControlWidget<QListWidget> {
  public:
   explicit ListWidget(TListBox& owner) : list(owner) {}
@@ -27,8 +27,7 @@ class ListWidget : public ControlWidget<QListWidget> {
   // The list entered, a screen reader hears of the row the user is on, which Qt tells only
   // when the row changes.
   void focusInEvent(QFocusEvent* e) override {
-    ControlWidget::focusInEvent(e);
-    if (!Listening()) return;
+    if (!Survives(*this, [&] { ControlWidget::focusInEvent(e); }) || !Listening()) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -42,7 +41,6 @@ class ListWidget : public ControlWidget<QListWidget> {
 
   // The list box, to be used only while `control` is set.
   TListBox& list;
-  int updating = 0;
 };
 
 }  // namespace forms::qt
@@ -53,16 +51,10 @@ using qt::ListWidget;
 
 namespace {
 
-// Keeps the selection changes that the program makes from reaching OnClick.
-class Updating {
- public:
-  explicit Updating(int& depth) : depth_(depth) { ++depth_; }
-  Updating(const Updating&) = delete;
-  ~Updating() { --depth_; }
-
- private:
-  int& depth_;
-};
+// The list's widget, which its peer holds.
+ListWidget& Widget(const TListBox& list) {
+  return qt::Widget<ListWidget>(list);
+}
 
 constexpr int ObjectRole = Qt::UserRole;
 
@@ -99,14 +91,13 @@ void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& opti
   if (option.state & QStyle::State_HasFocus) state.flags |= odFocused;
   if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
 
-  const Weak<TListBox> alive(&list);
-  const qt::Router::Paint paint(qt::ControlPeer::Of(list).WindowRouter());
+  const qt::Router::Paint paint(list.Part().WindowRouter());
   painter.save();
   // Drawing stays within the row, as on the platform, and costs no more than the row.
   painter.setClipRect(option.rect, Qt::IntersectClip);
-  qt::CanvasData::Of(canvas).painter = &painter;
-  list.DrawItem(row, qt::ToTRect(option.rect), state);
-  if (alive) qt::CanvasData::Of(canvas).painter = nullptr;
+  canvas.Part().painter = &painter;
+  if (qt::Survives(list, [&] { list.DrawItem(row, qt::ToTRect(option.rect), state); }))
+    canvas.Part().painter = nullptr;
   painter.restore();
   if (state.Contains(odFocused)) DrawFocusFrame(painter, option.rect);
 }
@@ -162,24 +153,24 @@ void CheckIndex(const QListWidget& widget, int index) {
 }  // namespace
 
 int TStrings::GetCount() const {
-  return list_.widget_.count();
+  return Widget(list_).count();
 }
 
 std::string TStrings::Strings(int index) const {
-  const ListWidget& widget = list_.widget_;
+  const ListWidget& widget = Widget(list_);
   CheckIndex(widget, index);
   return qt::ToStd(widget.item(index)->text());
 }
 
 TObject* TStrings::Objects(int index) const {
-  const ListWidget& widget = list_.widget_;
+  const ListWidget& widget = Widget(list_);
   CheckIndex(widget, index);
   return static_cast<TObject*>(widget.item(index)->data(ObjectRole).value<void*>());
 }
 
 int TStrings::AddObject(const std::string& s, TObject* object) {
-  ListWidget& widget = list_.widget_;
-  const Updating updating(widget.updating);
+  ListWidget& widget = Widget(list_);
+  const QSignalBlocker programsChange(widget);
   auto* item = new QListWidgetItem(qt::ToQString(s));
   item->setData(ObjectRole, QVariant::fromValue(static_cast<void*>(object)));
   const int at = list_.sorted_ ? SortedPlace(widget, item->text()) : widget.count();
@@ -190,26 +181,28 @@ int TStrings::AddObject(const std::string& s, TObject* object) {
 }
 
 void TStrings::Delete(int index) {
-  ListWidget& widget = list_.widget_;
+  ListWidget& widget = Widget(list_);
   CheckIndex(widget, index);
-  const Updating updating(widget.updating);
+  const QSignalBlocker programsChange(widget);
   delete widget.takeItem(index);
 }
 
 TListBox::TListBox(TComponent* owner)
     : TWinControl(owner),
       Items(std::make_unique<TStrings>(*this)),
-      Canvas(std::make_unique<TCanvas>()),
-      widget_(qt::MakeWidget<ListWidget>(*this, *this)) {
-  ListWidget& widget = widget_;
+      Canvas(std::make_unique<TCanvas>()) {
+  Adopt(qt::MakeWidget<ListWidget>(*this, *this));
+  ListWidget& widget = Widget(*this);
   widget.setItemDelegate(new RowDelegate(&widget));
   widget.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   widget.setSelectionMode(QAbstractItemView::SingleSelection);
   widget.setEditTriggers(QAbstractItemView::NoEditTriggers);
   widget.setDragEnabled(false);
   widget.setTextElideMode(Qt::ElideNone);
+  // The selection changes that the program makes, under a QSignalBlocker, are not the user's
+  // and reach no OnClick.
   QObject::connect(&widget, &QListWidget::itemSelectionChanged, [this, &widget] {
-    if (widget.control && !widget.updating) Click();
+    if (widget.control) Click();
   });
   SetBounds(0, 0, 121, 97);
   Color = clWindow;
@@ -219,14 +212,14 @@ TListBox::~TListBox() = default;
 
 void TListBox::SetColor(TColor value) {
   TControl::SetColor(value);
-  QPalette palette = widget_.palette();
+  QPalette palette = Widget(*this).palette();
   palette.setColor(QPalette::Base, qt::ToQColor(value));
-  widget_.setPalette(palette);
+  Widget(*this).setPalette(palette);
 }
 
 void TListBox::SetItemHeight(int value) {
   itemHeight_ = std::max(1, value);
-  widget_.doItemsLayout();
+  Widget(*this).doItemsLayout();
 }
 
 void TListBox::SetSorted(bool value) {
@@ -234,8 +227,8 @@ void TListBox::SetSorted(bool value) {
   sorted_ = value;
   if (!sorted_) return;
   // Items already there take their places as if added anew.
-  ListWidget& widget = widget_;
-  const Updating updating(widget.updating);
+  ListWidget& widget = Widget(*this);
+  const QSignalBlocker programsChange(widget);
   QList<std::pair<QListWidgetItem*, bool>> items;
   while (widget.count() > 0) {
     const bool selected = widget.item(0)->isSelected();
@@ -248,30 +241,30 @@ void TListBox::SetSorted(bool value) {
 }
 
 bool TListBox::GetMultiSelect() const {
-  return widget_.selectionMode() == QAbstractItemView::ExtendedSelection;
+  return Widget(*this).selectionMode() == QAbstractItemView::ExtendedSelection;
 }
 
 void TListBox::SetMultiSelect(bool value) {
-  const Updating updating(widget_.updating);
-  widget_.setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                                 : QAbstractItemView::SingleSelection);
+  const QSignalBlocker programsChange(Widget(*this));
+  Widget(*this).setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                       : QAbstractItemView::SingleSelection);
 }
 
 void TListBox::SetStyle(TListBoxStyle value) {
   style_ = value;
-  widget_.viewport()->update();
+  Widget(*this).viewport()->update();
 }
 
 int TListBox::GetItemIndex() const {
-  const ListWidget& widget = widget_;
+  const ListWidget& widget = Widget(*this);
   if (MultiSelect) return widget.currentRow();
   const auto selected = widget.selectedItems();
   return selected.isEmpty() ? -1 : widget.row(selected.front());
 }
 
 void TListBox::SetItemIndex(int value) {
-  ListWidget& widget = widget_;
-  const Updating updating(widget.updating);
+  ListWidget& widget = Widget(*this);
+  const QSignalBlocker programsChange(widget);
   if (value < 0 || value >= widget.count()) {
     if (!MultiSelect) widget.clearSelection();
     widget.setCurrentRow(-1, QItemSelectionModel::NoUpdate);
@@ -282,11 +275,11 @@ void TListBox::SetItemIndex(int value) {
 }
 
 int TListBox::GetSelCount() const {
-  return int(widget_.selectedItems().size());
+  return int(Widget(*this).selectedItems().size());
 }
 
 bool TListBox::Selected(int index) const {
-  const ListWidget& widget = widget_;
+  const ListWidget& widget = Widget(*this);
   CheckIndex(widget, index);
   return widget.item(index)->isSelected();
 }

@@ -8,10 +8,6 @@
 
 namespace forms {
 
-namespace qt {
-class ListWidget;
-}
-
 class TListBox;
 
 // The items of a list box: each a string with an object reference beside it.
@@ -97,8 +93,6 @@ class TListBox : public TWinControl {
   int GetItemIndex() const;
   void SetItemIndex(int value);
   int GetSelCount() const;
-
-  qt::ListWidget& widget_;
   int itemHeight_ = 13;
   bool sorted_ = false;
   TListBoxStyle style_ = lbStandard;

@@ -5,7 +5,8 @@
 
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_controls.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
@@ -23,7 +24,7 @@ class PanelWidget : public ControlWidget<QFrame> {
     QFrame::paintEvent(e);
     QPainter painter(this);
     if (!caption.isEmpty()) painter.drawText(contentsRect(), Qt::AlignCenter, caption);
-    if (TWinControl* panel = control.get()) Router::PaintControls(*panel, painter, e->rect());
+    if (TWinControl* panel = control.get()) PaintControls(*panel, painter, e->rect());
   }
 };
 
@@ -31,25 +32,34 @@ class PanelWidget : public ControlWidget<QFrame> {
 
 namespace forms {
 
-TPanel::TPanel(TComponent* owner)
-    : TWinControl(owner), widget_(qt::MakeWidget<qt::PanelWidget>(*this)) {
-  widget_.setFrameStyle(QFrame::Panel | QFrame::Raised);
-  widget_.setLineWidth(1);
+namespace {
+
+// The panel's widget, which its peer holds.
+qt::PanelWidget& Widget(const TPanel& panel) {
+  return qt::Widget<qt::PanelWidget>(panel);
+}
+
+}  // namespace
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+  Adopt(qt::MakeWidget<qt::PanelWidget>(*this));
+  Widget(*this).setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Widget(*this).setLineWidth(1);
   // Opaque: a panel hides the lightweight controls beneath it.
-  widget_.setAutoFillBackground(true);
-  widget_.setFocusPolicy(Qt::NoFocus);
+  Widget(*this).setAutoFillBackground(true);
+  Widget(*this).setFocusPolicy(Qt::NoFocus);
   SetBounds(0, 0, 185, 41);
 }
 
 std::string TPanel::GetCaption() const {
-  return qt::ToStd(widget_.caption);
+  return qt::ToStd(Widget(*this).caption);
 }
 
 void TPanel::SetCaption(std::string value) {
-  widget_.caption = qt::ToQString(value);
+  Widget(*this).caption = qt::ToQString(value);
   // The caption is painted, not a Qt text, so it must be handed to screen readers by name.
-  widget_.setAccessibleName(widget_.caption);
-  widget_.update();
+  Widget(*this).setAccessibleName(Widget(*this).caption);
+  Widget(*this).update();
 }
 
 }  // namespace forms

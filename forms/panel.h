@@ -6,10 +6,6 @@
 
 namespace forms {
 
-namespace qt {
-class PanelWidget;
-}
-
 // A windowed container with a raised bevel and a centred caption.
 class TPanel : public TWinControl {
  public:
@@ -20,8 +16,6 @@ class TPanel : public TWinControl {
  private:
   std::string GetCaption() const;
   void SetCaption(std::string value);
-
-  qt::PanelWidget& widget_;
 };
 
 }  // namespace forms

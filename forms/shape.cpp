@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "forms/qt/convert.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
 
 namespace forms {
 
@@ -44,7 +44,7 @@ TShape::TShape(TComponent* owner)
     : TControl(owner),
       Pen(std::make_unique<TPen>([this] { Invalidate(); })),
       Brush(std::make_unique<TBrush>([this] { Invalidate(); })) {
-  qt::MakePeer<ShapePeer>(*this);
+  Adopt(qt::MakePeer<ShapePeer>(*this));
   SetBounds(0, 0, 65, 65);
 }
 

@@ -6,21 +6,19 @@
 #include <QStyleOptionToolButton>
 #include <QWidget>
 
+#include "forms/qt/accessible.h"
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
 
 namespace forms::qt {
 
 // Painted by its parent as the style paints a tool button: raised, lit while the pointer is on
 // it, sunken while the mouse holds it down over it, and sunken for good while Down.
-class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
+class SpeedButtonPeer : public PaintedPeer {
  public:
   explicit SpeedButtonPeer(TSpeedButton& owner) : PaintedPeer(owner), button(owner) {}
-  ~SpeedButtonPeer() override {
-    if (glyph) BitmapData::Of(*glyph).Unlisten(this);
-  }
 
   void Paint(QPainter& painter) override {
     QWidget* host = Host();
@@ -80,21 +78,17 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
   }
 
   void Show(TBitmap* bitmap) {
-    if (glyph) BitmapData::Of(*glyph).Unlisten(this);
+    if (TBitmap* before = glyph.get()) before->Part().Unlisten(control);
     glyph = bitmap;
-    if (glyph) BitmapData::Of(*glyph).Listen(this);
+    if (bitmap) bitmap->Part().Listen(control);
     UpdateIcon();
   }
   void PictureChanged(const QRect&) override { UpdateIcon(); }
-  void PictureFreed() override {
-    glyph = nullptr;
-    UpdateIcon();
-  }
 
   // The glyph as the style's icon, its bottom-left pixel's colour transparent.
   void UpdateIcon() {
     Invalidate();
-    QImage* pixels = glyph ? &BitmapData::Of(*glyph).Pixels() : nullptr;
+    QImage* pixels = glyph ? &glyph.get()->Part().Pixels() : nullptr;
     if (!pixels || pixels->isNull()) {
       icon = QIcon();
       return;
@@ -115,7 +109,7 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
   }
 
   TSpeedButton& button;
-  TBitmap* glyph = nullptr;
+  Weak<TBitmap> glyph;
   QIcon icon;
   QSize iconSize;
   bool hovered = false;
@@ -130,32 +124,31 @@ class SpeedButtonPeer : public PaintedPeer, public BitmapViewer {
 
 namespace forms {
 
-TSpeedButton::TSpeedButton(TComponent* owner)
-    : TControl(owner), peer_(qt::MakePeer<qt::SpeedButtonPeer>(*this)) {
+TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner) {
+  Adopt(qt::MakePeer<qt::SpeedButtonPeer>(*this));
   SetBounds(0, 0, 23, 22);
 }
 
 void TSpeedButton::SetGroupIndex(int value) {
   groupIndex_ = value;
-  peer_.checkable = value > 0;
+  qt::Peer<qt::SpeedButtonPeer>(*this).checkable = value > 0;
 }
 
 bool TSpeedButton::GetDown() const {
-  return peer_.down;
+  return qt::Peer<qt::SpeedButtonPeer>(*this).down;
 }
 
 void TSpeedButton::SetDown(bool value) {
-  if (groupIndex_ <= 0 || peer_.down == value) return;
-  peer_.Press(value);
+  if (groupIndex_ <= 0 || qt::Peer<qt::SpeedButtonPeer>(*this).down == value) return;
+  qt::Peer<qt::SpeedButtonPeer>(*this).Press(value);
   if (!value || !Parent) return;
   for (int i = 0; i < Parent->ControlCount(); ++i)
-    if (TControl* other = Parent->Controls(i); other != this)
-      qt::ControlPeer::Of(*other).GroupDown(groupIndex_);
+    if (TControl* other = Parent->Controls(i); other != this) other->Part().GroupDown(groupIndex_);
 }
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) {
-    qt::SpeedButtonPeer& peer = peer_;
+    qt::SpeedButtonPeer& peer = qt::Peer<qt::SpeedButtonPeer>(*this);
     peer.held = peer.over = true;
     Invalidate();
   }
@@ -163,7 +156,7 @@ void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 }
 
 void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
-  qt::SpeedButtonPeer& peer = peer_;
+  qt::SpeedButtonPeer& peer = qt::Peer<qt::SpeedButtonPeer>(*this);
   const bool over = x >= 0 && y >= 0 && x < Width && y < Height;
   if (peer.held && over != peer.over) {
     peer.over = over;
@@ -173,16 +166,15 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  qt::SpeedButtonPeer& peer = peer_;
+  qt::SpeedButtonPeer& peer = qt::Peer<qt::SpeedButtonPeer>(*this);
   const bool clicked = button == mbLeft && peer.held && peer.over;
   if (button == mbLeft) {
     peer.held = peer.over = false;
     Invalidate();
   }
-  const Weak<TSpeedButton> alive(this);
-  TControl::MouseUp(button, shift, x, y);
   // A release away from the button takes the press back; a handler may have freed it.
-  if (clicked && alive) Click();
+  const bool there = qt::Survives(*this, [&] { TControl::MouseUp(button, shift, x, y); });
+  if (clicked && there) Click();
 }
 
 void TSpeedButton::Click() {
@@ -191,11 +183,11 @@ void TSpeedButton::Click() {
 }
 
 TBitmap* TSpeedButton::GetGlyph() const {
-  return peer_.glyph;
+  return qt::Peer<qt::SpeedButtonPeer>(*this).glyph.get();
 }
 
 void TSpeedButton::SetGlyph(TBitmap* value) {
-  peer_.Show(value);
+  qt::Peer<qt::SpeedButtonPeer>(*this).Show(value);
 }
 
 }  // namespace forms

@@ -7,10 +7,6 @@
 
 namespace forms {
 
-namespace qt {
-class SpeedButtonPeer;
-}
-
 // A lightweight tool button, which never takes the focus; a click is a left press and release
 // over it. Buttons of the same parent with the same
 // GroupIndex (above 0) form a radio group: exactly one is down, and clicking the one already
@@ -39,8 +35,6 @@ class TSpeedButton : public TControl {
   void SetDown(bool value);
   TBitmap* GetGlyph() const;
   void SetGlyph(TBitmap* value);
-
-  qt::SpeedButtonPeer& peer_;
   int groupIndex_ = 0;
 };
 

@@ -5,12 +5,12 @@
 
 namespace forms {
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), data_(std::make_unique<qt::TimerData>()) {
+TTimer::TTimer(TComponent* owner) : TComponent(owner), d_(std::make_unique<qt::TimerData>()) {
   // Qt's default coarse timer may fire 5 % early or late; the programs count their steps in
   // ticks, so the ticks keep to the interval as closely as the system allows.
-  data_->timer->setTimerType(Qt::PreciseTimer);
+  d_->timer->setTimerType(Qt::PreciseTimer);
   // The Qt timer outlives a timer freed in its own tick, whose connection goes with it.
-  QObject::connect(data_->timer, &QTimer::timeout, [this] { Timer(); });
+  QObject::connect(d_->timer, &QTimer::timeout, [this] { Timer(); });
   Update();
 }
 
@@ -30,9 +30,9 @@ void TTimer::SetEnabled(bool value) {
 
 void TTimer::Update() {
   if (enabled_ && interval_ > 0)
-    data_->timer->start(interval_);
+    d_->timer->start(interval_);
   else
-    data_->timer->stop();
+    d_->timer->stop();
 }
 
 void TTimer::Timer() {

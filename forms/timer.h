@@ -4,13 +4,10 @@
 
 #include "forms/component.h"
 #include "forms/event.h"
+#include "forms/part.h"
 #include "forms/property.h"
 
 namespace forms {
-
-namespace qt {
-struct TimerData;
-}  // namespace qt
 
 // Calls OnTimer about every Interval milliseconds while enabled, as it is from the start. The
 // tick comes through the event loop, so it never interrupts a handler; an Interval of 0 or less
@@ -28,16 +25,16 @@ class TTimer : public TComponent {
   // Raises OnTimer, as a tick does.
   virtual void Timer();
 
- private:
-  friend struct qt::TimerData;
+  detail::Part<TTimer>& Part() const { return *d_; }
 
+ private:
   int GetInterval() const { return interval_; }
   void SetInterval(int value);
   bool GetEnabled() const { return enabled_; }
   void SetEnabled(bool value);
   void Update();
 
-  std::unique_ptr<qt::TimerData> data_;
+  std::unique_ptr<detail::Part<TTimer>> d_;
   int interval_ = 1000;
   bool enabled_ = true;
 };

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <limits.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -228,6 +230,48 @@ TEST(EventLogArguments, AreThoseOfEachKindOfEvent) {
   const Lines painted = log.Take();
   ASSERT_FALSE(painted.empty());
   EXPECT_EQ(painted.front(), "lLista.OnDrawItem Index=0 Rect=(0,0,118,16) State=[] -> (unnamed)");
+}
+
+namespace {
+
+// A button whose click fails with a text longer than a pipe takes in one write.
+class LongFailure final : public TForm {
+ public:
+  LongFailure() {
+    SetBounds(0, 0, 300, 200);
+    Button = new TButton(this);
+    Button->Name = "bHosszu";
+    Button->Parent = this;
+    // The cut falls inside the two bytes of an "ő".
+    Button->OnClick = [](TObject*) {
+      std::string text(4060, 'x');
+      for (int i = 0; i < 20; ++i)
+        text += "ő";
+      throw std::runtime_error(text);
+    };
+  }
+  TButton* Button;
+};
+
+}  // namespace
+
+// A line longer than PIPE_BUF would be split between writes, so it is cut, between two
+// characters, and says so; the lines after it come as ever.
+TEST(EventLogLines, ALineLongerThanAPipeTakesInOneWriteIsCutBetweenCharacters) {
+  ui::EventLog log;
+  auto form = ui::Open<LongFailure>();
+  log.Take();
+  const auto boxes = ui::AnswerBoxes([&] { ui::Click(form.get(), form->Button); });
+  ASSERT_EQ(boxes.size(), 1u);
+  const Lines lines = log.Take();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "bHosszu.OnClick -> (unnamed)");
+  const std::string& cut = lines[1];
+  EXPECT_EQ(cut.rfind("  error box \"xxx", 0), 0u) << cut.substr(0, 40);
+  EXPECT_LT(cut.size(), std::size_t(PIPE_BUF) - 7);
+  EXPECT_EQ(cut.substr(cut.size() - 4), " ...");
+  EXPECT_EQ(QString::fromUtf8(cut.c_str()).toStdString(), cut) << "cut inside a character";
+  EXPECT_EQ(lines[2], "  error box closes");
 }
 
 // What a handler causes while it runs is indented under its line: the echo that the source's

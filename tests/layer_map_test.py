@@ -8,8 +8,10 @@ every class of forms/*.h with a public property, event or method has one row in 
 table, which names its header, what it derives from and exactly its own public properties,
 events and methods; every row names such a class. The events' table gives each event of an
 event property with the parameters its handler takes, as forms/event.h words them; the map
-names every colour of forms/colors.h and every value of the headers' enumerations. Prints each
-difference and exits 1 if there is any.
+names every colour of forms/colors.h and every value of the headers' enumerations. The event
+log's list of the layer's component classes (LayerClasses) names exactly the components with
+events that the headers declare and derive nothing from. Prints each difference and exits 1 if
+there is any.
 """
 import pathlib
 import re
@@ -70,7 +72,8 @@ def members(name, declarations):
         statement = " ".join(statement.split())
         statement = re.sub(r"^template ?<.*?> ?(?=\w)", "", statement)
         if (not statement or "operator" in statement
-                or statement.startswith(("using ", "friend ", "static ", "enum ", "class ", "struct "))):
+                or statement.startswith(("using ", "friend ", "static ", "enum ", "class ", "struct ",
+                                         "detail::"))):
             continue
         prop = re.match(r"^(?:ReadOnly)?Property<.*> (\w+) ?\{", statement)
         plain = without_template_arguments(statement)
@@ -101,6 +104,30 @@ def headers(source):
             if any(found.values()):
                 classes[name] = {"Header": "forms/" + header.name, "Is a": base, **found}
     return classes
+
+
+def component_classes(source):
+    """The classes of forms/*.h that derive from TComponent, have events and that no other
+    class there derives from: the components a program makes and the log shows."""
+    bases, evented = {}, set()
+    for header in sorted((source / "forms").glob("*.h")):
+        for _, name, base, body in class_bodies(strip_comments(header.read_text(encoding="utf-8"))):
+            bases[name] = base.split("::")[-1]
+            if "EventProperty<" in body:
+                evented.add(name)
+    def ancestry(name):
+        while name in bases:
+            yield name
+            name = bases[name]
+    derived_from = set(bases.values())
+    return {n for n in bases if "TComponent" in ancestry(n) and n != "TComponent" and
+            n not in derived_from and evented & set(ancestry(n))}
+
+
+def listed_classes(source):
+    text = (source / "forms" / "qt" / "event_log_selection.cpp").read_text(encoding="utf-8")
+    listed = re.search(r"LayerClasses\[\]\s*=\s*\{(.*?)\}", text, flags=re.S)
+    return set(re.findall(r'"(\w+)"', listed.group(1))) if listed else set()
 
 
 COLUMNS = ("Class", "Header", "Is a") + MEMBER_KINDS
@@ -140,10 +167,9 @@ def readme_rows(section):
 
 
 def event_signatures(source):
-    """Each event's handler parameters, from the sentences of forms/event.h."""
+    """Each event's handler parameters, from the list of events in forms/event.h."""
     text = (source / "forms" / "event.h").read_text(encoding="utf-8")
-    joined = re.sub(r'"\s*\n\s*"', "", text)
-    return dict(re.findall(r'"(On\w+) needs a method (\([^)]*\))"', joined))
+    return dict(re.findall(r'\bX\((On\w+), "(\([^)]*\))"\)', text))
 
 
 def names_to_tell(source):
@@ -188,6 +214,11 @@ def main():
     problems = []
     for readme in MAPS:
         problems += check_readme(source, readme, classes)
+    components, listed = component_classes(source), listed_classes(source)
+    for name in sorted(components - listed):
+        problems.append(f"{name}: a component class missing from LayerClasses")
+    for name in sorted(listed - components):
+        problems.append(f"{name}: in LayerClasses, but no component class of forms/*.h")
     for problem in problems:
         print("layer map:", problem)
     if not problems:

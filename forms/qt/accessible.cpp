@@ -21,15 +21,17 @@
 
 #include "forms/qt/accessible.h"
 
+#include "forms/qt/painted_controls.h"
 #include "forms/qt/painted_index.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
 namespace {
 
 const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
-  return ControlPeer::Of(*parent).Painted()->All();
+  return parent->Part().Painted()->All();
 }
 
 void (*listener)(QAccessibleEvent*) = nullptr;
@@ -235,7 +237,7 @@ class ContainerAccessible : public ControlAccessible {
       QAccessibleInterface* child = QAccessible::queryAccessibleInterface(w);
       if (child && !child->state().invisible && child->rect().contains(x, y)) return child;
     }
-    PaintedPeer* c = Router::ControlAt(*control_, widget()->mapFromGlobal(QPoint(x, y)));
+    PaintedPeer* c = PaintedControlAt(*control_, widget()->mapFromGlobal(QPoint(x, y)));
     return c ? c->Accessible() : nullptr;
   }
 
@@ -318,8 +320,8 @@ class ButtonAccessible : public ControlAccessible {
 QAccessibleInterface* LabelOf(const QWidget* widget) {
   const auto* link = dynamic_cast<const WidgetLink*>(widget);
   TWinControl* control = link ? link->control.get() : nullptr;
-  TControl* label = control ? ControlPeer::Of(*control).label.get() : nullptr;
-  return label ? ControlPeer::Of(*label).Accessible() : nullptr;
+  TControl* label = control ? control->Part().label.get() : nullptr;
+  return label ? label->Part().Accessible() : nullptr;
 }
 
 // Qt's own interfaces of these widgets take a name and a labelled-by relation only from a
@@ -631,7 +633,7 @@ QWidget* GridNeighbour(const QWidget* button, int key) {
 
 void WordsChanged(const TControl& control) {
   if (!Listening()) return;
-  QAccessibleInterface* iface = ControlPeer::Of(control).Accessible();
+  QAccessibleInterface* iface = control.Part().Accessible();
   if (!iface) return;
   QAccessibleEvent name(iface, QAccessible::NameChanged);
   Send(name);

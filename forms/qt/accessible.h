@@ -32,4 +32,15 @@ bool OnBoard(const QWidget* button);
 // The shown tile nearest to this one in the arrow key's direction on its board, if there is one.
 QWidget* GridNeighbour(const QWidget* button, int key);
 
+// Lets forms and panels tell screen readers of the controls they paint; before the first form.
+void InstallAccessibility();
+// The words that name or describe the control to a screen reader changed: tells it.
+void WordsChanged(const TControl& control);
+// Whether a screen reader listens to what the controls tell, or a test in its place.
+bool Listening();
+// Tells it the event.
+void Send(QAccessibleEvent& event);
+// From now on the events go to the listener instead of the screen reader; none undoes it.
+void ListenInstead(void (*listener)(QAccessibleEvent*));
+
 }  // namespace forms::qt

@@ -87,23 +87,6 @@ void Delivery::ShowError(const TComponent* component, const char* event, const c
   ShowBox(QMessageBox::Critical, ErrorText(name));
 }
 
-void Delivery::Stop(const TComponent& component, const char* event) {
-  const std::string name = component.Name.empty() ? event : component.Name + "." + event;
-  const Exception error(
-      QCoreApplication::translate("forms",
-                                  "%1 raises itself again and again: its handler was stopped "
-                                  "%2 calls deep")
-          .arg(QString::fromStdString(name))
-          .arg(component.delivering_)
-          .toStdString());
-  ShowException(&error);
-}
-
-void Delivery::NestingHidden(TComponent& component) {
-  if (component.log_) component.log_->NestingHidden(component, component.deepest_);
-  component.deepest_ = 0;
-}
-
 }  // namespace qt
 
 }  // namespace forms

@@ -9,31 +9,22 @@
 
 #include "forms/bitmap.h"
 #include "forms/canvas.h"
+#include "forms/component.h"
+#include "forms/control.h"
 
-namespace forms::qt {
+namespace forms {
 
-// What shows a bitmap (an image, a speed button): told of each change of its pixels, and of
-// the bitmap's end, after which it shows none.
-class BitmapViewer {
- public:
-  virtual void PictureChanged(const QRect& changed) = 0;
-  virtual void PictureFreed() = 0;
-
- protected:
-  ~BitmapViewer() = default;
-};
-
-struct BitmapData {
-  static BitmapData& Of(const TBitmap& bitmap) { return *bitmap.data_; }
-
+template <>
+struct detail::Part<TBitmap> {
   // The designed size.
   int width = 0;
   int height = 0;
   // Null while either side is 0, and while the bitmap is still all white: its pixels are made
   // when something is first drawn on it, so a blank picture costs no memory.
   QImage image;
-  // Any number of controls may show the bitmap; each stops listening when it is freed.
-  std::vector<BitmapViewer*> viewers;
+  // The controls that show the bitmap (images, speed buttons), any number of them, each told
+  // of every change of the pixels, and of the bitmap's end.
+  std::vector<Weak<TControl>> viewers;
 
   // The pixels, made white first if they were not there yet; null while a side is 0.
   QImage& Pixels() {
@@ -44,19 +35,21 @@ struct BitmapData {
     return image;
   }
 
-  void Listen(BitmapViewer* viewer) { viewers.push_back(viewer); }
-  void Unlisten(BitmapViewer* viewer) { std::erase(viewers, viewer); }
-  void Changed(const QRect& changed) const {
-    for (BitmapViewer* viewer : std::vector(viewers))
-      viewer->PictureChanged(changed);
+  void Listen(TControl& viewer) {
+    std::erase_if(viewers, [](const Weak<TControl>& v) { return !v; });
+    viewers.emplace_back(&viewer);
   }
+  void Unlisten(const TControl& viewer) {
+    std::erase_if(viewers, [&](const Weak<TControl>& v) { return !v || v.get() == &viewer; });
+  }
+  // Tells the viewers, each through its peer.
+  void Changed(const QRect& changed) const;
 };
 
 // What a canvas draws on: the pixels of a bitmap, or a painter that a paint event opened.
-struct CanvasData {
-  static CanvasData& Of(const TCanvas& canvas) { return *canvas.data_; }
-
-  BitmapData* bitmap = nullptr;
+template <>
+struct detail::Part<TCanvas> {
+  Part<TBitmap>* bitmap = nullptr;
   QPainter* painter = nullptr;
 
   // Repaints what shows the rectangle that a drawing operation changed.
@@ -65,4 +58,9 @@ struct CanvasData {
   }
 };
 
-}  // namespace forms::qt
+namespace qt {
+using BitmapData = detail::Part<TBitmap>;
+using CanvasData = detail::Part<TCanvas>;
+}  // namespace qt
+
+}  // namespace forms

@@ -5,15 +5,35 @@
 // writes its line, whatever the handler throws, or a fault in it, is caught for the error box,
 // and the component's lifetime is checked: one that has begun to be freed gets no event.
 
+#include <QObject>
+#include <QPointer>
+
 #include <algorithm>
 #include <exception>
 
 #include "forms/component.h"
 #include "forms/event.h"
 #include "forms/qt/event_log.h"
+#include "forms/qt/event_log_arguments.h"
 #include "forms/qt/faults.h"
 
 namespace forms::qt {
+
+// Runs a call that may reach a handler, which may free any component and run a nested event
+// loop that deletes any widget: true when the component, or the Qt object, is still there to go
+// on with. Whatever goes on after such a call asks this, the delivery itself included.
+template <class Call>
+bool Survives(const TComponent& component, Call&& call) {
+  const Weak<const TComponent> alive(&component);
+  call();
+  return bool(alive);
+}
+template <class Call>
+bool Survives(const QObject& object, Call&& call) {
+  const QPointer<const QObject> alive(&object);
+  call();
+  return bool(alive);
+}
 
 // Shows the error box for an exception that escaped a handler; the program goes on. Asked for
 // while a window paints, the box opens once the painting is over.
@@ -30,7 +50,8 @@ struct Delivery {
     const int depth = component.delivering_;
     // The log whose line this is, under which what the handler causes is indented.
     EventLog* shownIn = nullptr;
-    if (EventLog* log = component.log_) [[unlikely]] {
+    EventLog* const log = EventLog::Find();
+    if (log) [[unlikely]] {
       if (depth < EventLog::NestingShown && log->Shows(component, N.text, bool(event))) {
         log->Delivered(component, N.text, bool(event), event.HandlerName(), Arguments(args...));
         shownIn = log;
@@ -41,7 +62,7 @@ struct Delivery {
       Stop(component, N.text);
       return true;
     }
-    if (component.log_ && depth >= EventLog::NestingShown) [[unlikely]]
+    if (log && depth >= EventLog::NestingShown) [[unlikely]]
       component.deepest_ = std::max(component.deepest_, depth + 1);
     // A copy runs, since the handler may free the component, and the event with it.
     const E call = event;
@@ -50,10 +71,7 @@ struct Delivery {
     ++component.delivering_;
     try {
       const FaultsThrow faults;
-      if (call.object_)
-        (call.object_->*call.method_)(std::forward<Passed>(args)...);
-      else
-        call.call_(call, std::forward<Passed>(args)...);
+      call(std::forward<Passed>(args)...);
     } catch (...) {
       ShowError(alive.get(), N.text, call.HandlerName());
     }

@@ -17,12 +17,10 @@
 
 #include "forms/component.h"
 
-namespace forms {
-class TWinControl;
-struct TOwnerDrawState;
-}  // namespace forms
-
 namespace forms::qt {
+
+// A count with its thousands apart: 1 287.
+std::string Grouped(long long count);
 
 class EventLog : public QObject {
  public:
@@ -53,7 +51,7 @@ class EventLog : public QObject {
   // The descriptor of a log that writes nowhere but to its reader.
   static constexpr int NoOutput = -1;
 
-  // Logs the events of the components made from now on in the application, a child of it, to
+  // Logs the events delivered from now on in the application, a child of it, to
   // the descriptor, which it never waits for: lines that its reader cannot take now wait, and
   // those that do not fit are counted and reported in one line once writing works again. A
   // reader that goes away stops the writing. Qt's own messages come in the log too, marked,
@@ -62,7 +60,7 @@ class EventLog : public QObject {
   ~EventLog() override;
 
   // The application's event log, if it has one.
-  static EventLog* Find();
+  static EventLog* Find() { return active_; }
 
   // The one reader besides the descriptor, or none.
   void SetReader(Reader* reader);
@@ -129,6 +127,13 @@ class EventLog : public QObject {
   void QtMessage(const QString& message);
   static void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
+  // The one log a process has, where the deliveries and Qt's plain-function message hook find
+  // it.
+  static inline EventLog* active_ = nullptr;
+
+  // How long the log waits at the end for a reader that is behind.
+  static constexpr int ExitWaitMs = 500;
+
   const Selection selection_;
   const bool filtered_;
   // The log's own descriptor for the output, where it could open one that never blocks.
@@ -143,17 +148,10 @@ class EventLog : public QObject {
   long long dropped_ = 0;
   QSocketNotifier* writable_ = nullptr;
   QtMessageHandler previousHandler_ = nullptr;
+  EventLog* previousLog_ = nullptr;
   QElapsedTimer clock_;
   int depth_ = 0;
   std::map<std::type_index, std::string> classNames_;
 };
-
-// The arguments of each kind of event as the log shows them; the sender is the component.
-std::string Arguments(TObject* sender);
-std::string Arguments(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-std::string Arguments(TObject* sender, TShiftState shift, int x, int y);
-std::string Arguments(TObject* sender, const Word& key, TShiftState shift);
-std::string Arguments(TWinControl* control, int index, const TRect& rect,
-                      const TOwnerDrawState& state);
 
 }  // namespace forms::qt

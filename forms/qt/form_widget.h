@@ -1,23 +1,21 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QWidget>
 
 #include "forms/form.h"
-#include "forms/qt/peer.h"
+#include "forms/qt/destroyed_window.h"
 #include "forms/qt/router.h"
+#include "forms/qt/windowed_peer.h"
 
 namespace forms::qt {
 
 // A form's window. It routes the events of every control in it and paints the lightweight
-// controls that the form holds. Its window destroyed by another client closes it.
-class FormWidget : public ControlWidget<QWidget>, public QAbstractNativeEventFilter {
+// controls that the form holds.
+class FormWidget : public ControlWidget<QWidget> {
  public:
   FormWidget();
-
-  static FormWidget& Of(const TForm& form) { return form.window_; }
 
   Router router;
   // Set on the main form, whose closing ends the event loop.
@@ -31,7 +29,9 @@ class FormWidget : public ControlWidget<QWidget>, public QAbstractNativeEventFil
  protected:
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  const ClosesWhenDestroyed closesWhenDestroyed_{*this};
 };
 
 }  // namespace forms::qt

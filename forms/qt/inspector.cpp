@@ -22,8 +22,9 @@
 #include <algorithm>
 
 #include "forms/qt/form_widget.h"
+#include "forms/qt/painted_controls.h"
+#include "forms/qt/painted_peer.h"
 #include "forms/qt/peer.h"
-#include "forms/qt/router.h"
 
 namespace forms::qt {
 
@@ -273,7 +274,7 @@ void Inspector::Select(TComponent* component) {
 
 void Inspector::Pick(bool on) {
   TForm* form = form_.get();
-  QWindow* window = form ? ControlPeer::Of(*form).OwnWidget()->windowHandle() : nullptr;
+  QWindow* window = form ? form->Part().OwnWidget()->windowHandle() : nullptr;
   if (window) {
     if (on)
       window->installEventFilter(this);
@@ -288,7 +289,7 @@ void Inspector::Pick(bool on) {
 TControl* Inspector::ControlAt(QPoint at) const {
   TForm* form = form_.get();
   if (!form) return nullptr;
-  QWidget* window = ControlPeer::Of(*form).OwnWidget();
+  QWidget* window = form->Part().OwnWidget();
   // The windowed control under the point: the nearest widget up from the deepest one that is
   // a control's.
   TWinControl* windowed = form;
@@ -297,8 +298,8 @@ TControl* Inspector::ControlAt(QPoint at) const {
       windowed = link->control.get();
       break;
     }
-  const QWidget* own = ControlPeer::Of(*windowed).OwnWidget();
-  if (PaintedPeer* painted = Router::ControlAt(*windowed, own->mapFrom(window, at)))
+  const QWidget* own = windowed->Part().OwnWidget();
+  if (PaintedPeer* painted = PaintedControlAt(*windowed, own->mapFrom(window, at)))
     return &painted->control;
   return windowed;
 }

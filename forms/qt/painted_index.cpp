@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/qt/peer.h"
+#include "forms/qt/painted_peer.h"
 
 namespace forms::qt {
 

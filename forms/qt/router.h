@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
@@ -23,12 +22,7 @@ class TWinControl;
 
 namespace forms::qt {
 
-class PaintedPeer;
 class WidgetLink;
-
-// The virtual-key code and the shift state of a key event.
-Word VirtualKey(const QKeyEvent* e);
-TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons);
 
 // Hands a key to the control's OnKeyDown; true when a handler set the key to 0, keeping it from
 // the widget's own handling.
@@ -44,11 +38,6 @@ class Router {
   void FocusIn(TWinControl& control);
   static void FocusOut(TWinControl& control, QFocusEvent* e);
   void Leave(TWinControl& control);
-
-  // The parent's lightweight controls: painted where they meet the area, in creation order,
-  // and the top one that takes the mouse at a point of the parent's client area.
-  static void PaintControls(const TWinControl& parent, QPainter& painter, const QRect& area);
-  static PaintedPeer* ControlAt(const TWinControl& parent, QPoint at);
 
   bool Captured(const TControl& control) const { return capture_.get() == &control; }
   void SetCapture(TControl* control) { capture_ = control; }

@@ -1,14 +1,14 @@
 #include "forms/qt/runtime_folder.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QtGlobal>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 namespace forms::qt {
 
@@ -30,17 +30,9 @@ RuntimeFolder::RuntimeFolder() {
     qputenv("XDG_RUNTIME_DIR", QByteArray(session.c_str()));
     return;
   }
-  std::error_code error;
-  std::string pattern = (std::filesystem::temp_directory_path(error) / "eventdemos-XXXXXX");
-  if (error || !mkdtemp(pattern.data())) return;
-  made_ = pattern;
-  qputenv("XDG_RUNTIME_DIR", QByteArray(made_.c_str()));
-}
-
-RuntimeFolder::~RuntimeFolder() {
-  if (made_.empty()) return;
-  std::error_code error;
-  std::filesystem::remove_all(made_, error);
+  // QTemporaryDir makes it for the user alone, as Qt wants it, and removes it with what it holds.
+  made_.emplace(QDir::tempPath() + "/eventdemos-XXXXXX");
+  if (made_->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(made_->path()));
 }
 
 }  // namespace forms::qt

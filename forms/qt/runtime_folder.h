@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace forms::qt {
 
@@ -11,12 +13,11 @@ namespace forms::qt {
 class RuntimeFolder {
  public:
   RuntimeFolder();
-  ~RuntimeFolder();
   RuntimeFolder(const RuntimeFolder&) = delete;
   RuntimeFolder& operator=(const RuntimeFolder&) = delete;
 
  private:
-  std::string made_;
+  std::optional<QTemporaryDir> made_;
 };
 
 }  // namespace forms::qt

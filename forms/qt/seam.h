@@ -16,6 +16,7 @@
 
 #include "forms/bitmap.h"
 #include "forms/form.h"
+#include "forms/qt/accessible.h"
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
@@ -29,24 +30,24 @@ namespace forms::qt::seam {
 
 // The control's own widget; none for a lightweight control, which its parent paints.
 inline QWidget* Widget(const TControl& control) {
-  return ControlPeer::Of(control).OwnWidget();
+  return control.Part().OwnWidget();
 }
 
 inline QFont Font(const TControl& control) {
-  return ControlPeer::Of(control).Font();
+  return control.Part().Font();
 }
 
 inline QTimer& Timer(const TTimer& timer) {
-  return *TimerData::Of(timer).timer;
+  return *timer.Part().timer;
 }
 
 // Null while the bitmap is blank and holds no pixels yet.
 inline const QImage& Pixels(const TBitmap& bitmap) {
-  return BitmapData::Of(bitmap).image;
+  return bitmap.Part().image;
 }
 
 inline QAccessibleInterface* Accessible(const TControl& control) {
-  return ControlPeer::Of(control).Accessible();
+  return control.Part().Accessible();
 }
 
 // What the controls tell a screen reader goes to the listener while set, as if one listened.
@@ -56,11 +57,11 @@ inline void ListenAsAScreenReader(void (*listener)(QAccessibleEvent*)) {
 
 // Makes the form's closing end the event loop, as the application does for its main form.
 inline void SetEndsProgram(const TForm& form, bool ends) {
-  FormWidget::Of(form).endsProgram = ends;
+  qt::Widget<FormWidget>(form).endsProgram = ends;
 }
 
-// Logs the events of the components made from now on, as --events=NAMES does (--events alone
-// for no names), each line to the descriptor, until freed; none for names it does not take.
+// Logs the events delivered from now on, as --events=NAMES does (--events alone for no names),
+// each line to the descriptor, until freed; none for names it does not take.
 inline std::unique_ptr<EventLog> LogEvents(const std::string& names, int descriptor) {
   const auto selection = names.empty() ? EventLog::Selection{} : EventLog::Selection::Parse(names);
   return selection ? std::make_unique<EventLog>(*selection, descriptor) : nullptr;

@@ -4,16 +4,15 @@
 
 #include "forms/timer.h"
 
-namespace forms::qt {
+namespace forms {
 
 // The Qt timer behind a TTimer; its timeout is the tick. A timer freed in its own tick leaves
 // its Qt timer to the event loop, which is still delivering that timeout.
-struct TimerData {
-  static TimerData& Of(const TTimer& timer) { return *timer.data_; }
-
-  TimerData() : timer(new QTimer) {}
-  TimerData(const TimerData&) = delete;
-  ~TimerData() {
+template <>
+struct detail::Part<TTimer> {
+  Part() : timer(new QTimer) {}
+  Part(const Part&) = delete;
+  ~Part() {
     timer->stop();
     timer->disconnect();
     timer->deleteLater();
@@ -22,4 +21,8 @@ struct TimerData {
   QTimer* const timer;
 };
 
-}  // namespace forms::qt
+namespace qt {
+using TimerData = detail::Part<TTimer>;
+}
+
+}  // namespace forms

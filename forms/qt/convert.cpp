@@ -1,13 +1,12 @@
-#include "forms/colors.h"
+#include "forms/qt/convert.h"
 
 #include <QApplication>
 #include <QPalette>
 
-#include "forms/qt/convert.h"
+#include <algorithm>
+#include <limits>
 
-namespace forms {
-
-namespace qt {
+namespace forms::qt {
 
 QColor ToQColor(TColor color) {
   if (color & clSystemColor) {
@@ -30,6 +29,18 @@ QColor ToQColor(TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-}  // namespace qt
+QFont ToQFont(const TFont& font) {
+  QFont f(ToQString(font.Name));
+  const long long height = font.Height;
+  // A cell height includes the internal leading, about a fifth of it in these fonts.
+  f.setPixelSize(int(std::min<long long>(height < 0 ? -height : std::max(1LL, height * 4 / 5),
+                                         std::numeric_limits<int>::max())));
+  return f;
+}
 
-}  // namespace forms
+QFont DefaultFont() {
+  TFont font;
+  return ToQFont(font);
+}
+
+}  // namespace forms::qt

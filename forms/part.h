@@ -1,0 +1,11 @@
+#pragma once
+
+namespace forms::detail {
+
+// What a public class T is on the platform. Each class that has such a side holds it as its
+// one pointer, d_, and gives it out as Part(); only the layer's own sources define a Part, so a
+// program sees its name and nothing of it.
+template <class T>
+struct Part;
+
+}  // namespace forms::detail
