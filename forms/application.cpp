@@ -25,7 +25,7 @@
 namespace forms {
 
 template <>
-struct detail::Part<Application> {
+struct detail::Impl<Application> {
   // The arguments Qt was given, which must outlive it.
   qt::CommandLine commandLine;
   std::unique_ptr<QApplication> app;
@@ -44,7 +44,7 @@ std::string ApplicationTitle() {
 }
 
 Application::Application(int& argc, char** argv, const TProgramInfo& about)
-    : d_(std::make_unique<detail::Part<Application>>()) {
+    : d_(std::make_unique<detail::Impl<Application>>()) {
   qt::OpenStandardStreams();
   d_->commandLine = qt::ReadCommandLine(about, argc, argv);
   const auto& events = d_->commandLine.events;

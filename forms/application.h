@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms/form.h"
-#include "forms/part.h"
+#include "forms/impl.h"
 
 namespace forms {
 
@@ -62,7 +62,7 @@ class Application {
   // on standard error.
   void MakeForm(const std::type_info& type, const std::function<std::unique_ptr<TForm>()>& make);
 
-  std::unique_ptr<detail::Part<Application>> d_;
+  std::unique_ptr<detail::Impl<Application>> d_;
   // The forms the application made; a handler may free any of them, the main form included.
   std::vector<Weak<TForm>> forms_;
   Weak<TForm> mainForm_;

@@ -102,14 +102,14 @@ bool OpenRegularFile(const std::string& fileName, QFile& file) {
 
 void qt::BitmapData::Changed(const QRect& changed) const {
   for (const Weak<TControl>& viewer : std::vector(viewers))
-    if (TControl* control = viewer.get()) control->Part().PictureChanged(changed);
+    if (TControl* control = viewer.get()) control->Impl().PictureChanged(changed);
 }
 
 TBitmap::TBitmap(TComponent* owner)
     : TComponent(owner),
       d_(std::make_unique<qt::BitmapData>()),
       Canvas(std::make_unique<TCanvas>()) {
-  Canvas->Part().bitmap = d_.get();
+  Canvas->Impl().bitmap = d_.get();
 }
 
 TBitmap::~TBitmap() {

@@ -5,7 +5,7 @@
 
 #include "forms/canvas.h"
 #include "forms/component.h"
-#include "forms/part.h"
+#include "forms/impl.h"
 #include "forms/property.h"
 
 namespace forms {
@@ -13,7 +13,7 @@ namespace forms {
 // A picture in memory. New pixels are white.
 class TBitmap : public TComponent {
   // First, since the canvas is made on it.
-  std::unique_ptr<detail::Part<TBitmap>> d_;
+  std::unique_ptr<detail::Impl<TBitmap>> d_;
 
  public:
   explicit TBitmap(TComponent* Owner = nullptr);
@@ -31,7 +31,7 @@ class TBitmap : public TComponent {
   void LoadFromFile(const std::string& FileName);
 
   // The pixels and who shows them.
-  detail::Part<TBitmap>& Part() const { return *d_; }
+  detail::Impl<TBitmap>& Impl() const { return *d_; }
 
  private:
   int GetWidth() const;

@@ -192,7 +192,7 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
   if (!bitmap) return;
-  const qt::BitmapData& from = bitmap->Part();
+  const qt::BitmapData& from = bitmap->Impl();
   const Area wanted = Area::Between(source);
   // Unscaled: each source pixel lands as far from Dest's corner as it lies from Source's. Only
   // what lands inside Dest and shows on the canvas is copied, so that a large picture costs

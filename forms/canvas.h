@@ -7,7 +7,7 @@
 
 #include "forms/colors.h"
 #include "forms/font.h"
-#include "forms/part.h"
+#include "forms/impl.h"
 #include "forms/property.h"
 #include "forms/types.h"
 
@@ -83,10 +83,10 @@ class TCanvas {
   TColor Pixel(int X, int Y) const;
 
   // What the canvas draws on, which its owner sets.
-  detail::Part<TCanvas>& Part() const { return *d_; }
+  detail::Impl<TCanvas>& Impl() const { return *d_; }
 
  private:
-  std::unique_ptr<detail::Part<TCanvas>> d_;
+  std::unique_ptr<detail::Impl<TCanvas>> d_;
   TPoint penPos_;
 };
 

@@ -52,7 +52,7 @@ QString NameOf(const TControl& control) {
 
 template <class Change>
 void Place(TControl* control, Change change) {
-  ControlPeer& peer = control->Part();
+  ControlPeer& peer = control->Impl();
   QRect bounds = peer.Placement();
   change(bounds);
   peer.SetBounds(bounds);
@@ -212,11 +212,11 @@ TWinControl::~TWinControl() {
 }
 
 bool TWinControl::Focused() const {
-  return Part().Host()->hasFocus();
+  return Impl().Host()->hasFocus();
 }
 
 void TWinControl::SetFocus() {
-  QWidget* widget = Part().Host();
+  QWidget* widget = Impl().Host();
   // The keyboard goes to the control's window too, if it is another one that shows.
   if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow())
     window->activateWindow();
@@ -241,11 +241,11 @@ void TWinControl::SetTabOrder(int value) {
 }
 
 bool TWinControl::GetTabStop() const {
-  return Part().Host()->focusPolicy() & Qt::TabFocus;
+  return Impl().Host()->focusPolicy() & Qt::TabFocus;
 }
 
 void TWinControl::SetTabStop(bool value) {
-  Part().Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+  Impl().Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TWinControl::FontChanged() {
@@ -273,14 +273,14 @@ void TWinControl::KeyDown(Word& key, TShiftState shift) {
 }
 
 void TWinControl::AlignControls() {
-  const QRect client = Part().Host()->contentsRect();
+  const QRect client = Impl().Host()->contentsRect();
   for (TControl* child : controls_)
-    if (child->Align == alClient) child->Part().SetBounds(client);
+    if (child->Align == alClient) child->Impl().SetBounds(client);
 }
 
 void TWinControl::UpdateTabOrder() {
   for (std::size_t i = 1; i < tabList_.size(); ++i)
-    QWidget::setTabOrder(tabList_[i - 1]->Part().Host(), tabList_[i]->Part().Host());
+    QWidget::setTabOrder(tabList_[i - 1]->Impl().Host(), tabList_[i]->Impl().Host());
 }
 
 // A windowed control takes its place at the end of its new parent's tab order.
@@ -289,7 +289,7 @@ void TWinControl::ParentChanged(TWinControl* before) {
   if (TWinControl* parent = GetParent()) {
     // Last in tab order: linked after the one before it, the rest of the chain as it is.
     if (!parent->tabList_.empty())
-      QWidget::setTabOrder(parent->tabList_.back()->Part().Host(), Part().Host());
+      QWidget::setTabOrder(parent->tabList_.back()->Impl().Host(), Impl().Host());
     parent->tabList_.push_back(this);
   }
 }

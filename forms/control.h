@@ -8,8 +8,8 @@
 #include "forms/component.h"
 #include "forms/event.h"
 #include "forms/font.h"
+#include "forms/impl.h"
 #include "forms/ordered_list.h"
-#include "forms/part.h"
 #include "forms/property.h"
 
 namespace forms {
@@ -71,12 +71,12 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
 
   // The control's other half on the platform, its peer, whatever its kind.
-  detail::Part<TControl>& Part() const { return *d_; }
+  detail::Impl<TControl>& Impl() const { return *d_; }
 
  protected:
   explicit TControl(TComponent* Owner);
   // A derived class gives the control the peer it made for it, first thing in its constructor.
-  void Adopt(std::unique_ptr<detail::Part<TControl>> part);
+  void Adopt(std::unique_ptr<detail::Impl<TControl>> part);
 
   virtual int GetLeft() const;
   virtual void SetLeft(int value);
@@ -106,7 +106,7 @@ class TControl : public TComponent {
   virtual void ParentChanged(TWinControl* before);
 
  private:
-  std::unique_ptr<detail::Part<TControl>> d_;
+  std::unique_ptr<detail::Impl<TControl>> d_;
   TWinControl* parent_ = nullptr;
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;

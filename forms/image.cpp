@@ -15,7 +15,7 @@ class ImagePeer : public PaintedPeer {
 
   void Paint(QPainter& painter) override {
     if (!picture) return;
-    const BitmapData& data = picture.get()->Part();
+    const BitmapData& data = picture.get()->Impl();
     const QRect area =
         painter.clipBoundingRect().toAlignedRect() & QRect(0, 0, data.width, data.height);
     // A picture not yet drawn on is white, and has no pixels to copy.
@@ -28,9 +28,9 @@ class ImagePeer : public PaintedPeer {
   QAccessible::Role Role() const override { return QAccessible::Graphic; }
 
   void Show(TBitmap* bitmap) {
-    if (TBitmap* before = picture.get()) before->Part().Unlisten(control);
+    if (TBitmap* before = picture.get()) before->Impl().Unlisten(control);
     picture = bitmap;
-    if (bitmap) bitmap->Part().Listen(control);
+    if (bitmap) bitmap->Impl().Listen(control);
     if (own_ && own_.get() != bitmap) own_.reset();
     Invalidate();
   }

@@ -62,7 +62,7 @@ class LabelPeer : public PaintedPeer {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> Relations() const override {
     TControl* described = focusControl.get();
     if (!described) return {};
-    return {{described->Part().Accessible(), QAccessible::Labelled}};
+    return {{described->Impl().Accessible(), QAccessible::Labelled}};
   }
 
   void ParentChanged(TWinControl* before) override {
@@ -91,11 +91,11 @@ class LabelPeer : public PaintedPeer {
 
   void Describe(TWinControl* control) {
     if (TWinControl* before = focusControl.get()) {
-      Weak<TControl>& label = before->Part().label;
+      Weak<TControl>& label = before->Impl().label;
       if (label.get() == &this->control) label = nullptr;
     }
     focusControl = control;
-    if (control) control->Part().label = &this->control;
+    if (control) control->Impl().label = &this->control;
     UpdateAccelerator();
   }
 

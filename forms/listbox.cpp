@@ -91,13 +91,13 @@ void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& opti
   if (option.state & QStyle::State_HasFocus) state.flags |= odFocused;
   if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
 
-  const qt::Router::Paint paint(list.Part().WindowRouter());
+  const qt::Router::Paint paint(list.Impl().WindowRouter());
   painter.save();
   // Drawing stays within the row, as on the platform, and costs no more than the row.
   painter.setClipRect(option.rect, Qt::IntersectClip);
-  canvas.Part().painter = &painter;
+  canvas.Impl().painter = &painter;
   if (qt::Survives(list, [&] { list.DrawItem(row, qt::ToTRect(option.rect), state); }))
-    canvas.Part().painter = nullptr;
+    canvas.Impl().painter = nullptr;
   painter.restore();
   if (state.Contains(odFocused)) DrawFocusFrame(painter, option.rect);
 }

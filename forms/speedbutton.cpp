@@ -78,9 +78,9 @@ class SpeedButtonPeer : public PaintedPeer {
   }
 
   void Show(TBitmap* bitmap) {
-    if (TBitmap* before = glyph.get()) before->Part().Unlisten(control);
+    if (TBitmap* before = glyph.get()) before->Impl().Unlisten(control);
     glyph = bitmap;
-    if (bitmap) bitmap->Part().Listen(control);
+    if (bitmap) bitmap->Impl().Listen(control);
     UpdateIcon();
   }
   void PictureChanged(const QRect&) override { UpdateIcon(); }
@@ -88,7 +88,7 @@ class SpeedButtonPeer : public PaintedPeer {
   // The glyph as the style's icon, its bottom-left pixel's colour transparent.
   void UpdateIcon() {
     Invalidate();
-    QImage* pixels = glyph ? &glyph.get()->Part().Pixels() : nullptr;
+    QImage* pixels = glyph ? &glyph.get()->Impl().Pixels() : nullptr;
     if (!pixels || pixels->isNull()) {
       icon = QIcon();
       return;
@@ -143,7 +143,7 @@ void TSpeedButton::SetDown(bool value) {
   qt::Peer<qt::SpeedButtonPeer>(*this).Press(value);
   if (!value || !Parent) return;
   for (int i = 0; i < Parent->ControlCount(); ++i)
-    if (TControl* other = Parent->Controls(i); other != this) other->Part().GroupDown(groupIndex_);
+    if (TControl* other = Parent->Controls(i); other != this) other->Impl().GroupDown(groupIndex_);
 }
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

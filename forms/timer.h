@@ -4,7 +4,7 @@
 
 #include "forms/component.h"
 #include "forms/event.h"
-#include "forms/part.h"
+#include "forms/impl.h"
 #include "forms/property.h"
 
 namespace forms {
@@ -25,7 +25,7 @@ class TTimer : public TComponent {
   // Raises OnTimer, as a tick does.
   virtual void Timer();
 
-  detail::Part<TTimer>& Part() const { return *d_; }
+  detail::Impl<TTimer>& Impl() const { return *d_; }
 
  private:
   int GetInterval() const { return interval_; }
@@ -34,7 +34,7 @@ class TTimer : public TComponent {
   void SetEnabled(bool value);
   void Update();
 
-  std::unique_ptr<detail::Part<TTimer>> d_;
+  std::unique_ptr<detail::Impl<TTimer>> d_;
   int interval_ = 1000;
   bool enabled_ = true;
 };

@@ -31,7 +31,7 @@ namespace forms::qt {
 namespace {
 
 const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
-  return parent->Part().Painted()->All();
+  return parent->Impl().Painted()->All();
 }
 
 void (*listener)(QAccessibleEvent*) = nullptr;
@@ -320,8 +320,8 @@ class ButtonAccessible : public ControlAccessible {
 QAccessibleInterface* LabelOf(const QWidget* widget) {
   const auto* link = dynamic_cast<const WidgetLink*>(widget);
   TWinControl* control = link ? link->control.get() : nullptr;
-  TControl* label = control ? control->Part().label.get() : nullptr;
-  return label ? label->Part().Accessible() : nullptr;
+  TControl* label = control ? control->Impl().label.get() : nullptr;
+  return label ? label->Impl().Accessible() : nullptr;
 }
 
 // Qt's own interfaces of these widgets take a name and a labelled-by relation only from a
@@ -633,7 +633,7 @@ QWidget* GridNeighbour(const QWidget* button, int key) {
 
 void WordsChanged(const TControl& control) {
   if (!Listening()) return;
-  QAccessibleInterface* iface = control.Part().Accessible();
+  QAccessibleInterface* iface = control.Impl().Accessible();
   if (!iface) return;
   QAccessibleEvent name(iface, QAccessible::NameChanged);
   Send(name);

@@ -15,7 +15,7 @@
 namespace forms {
 
 template <>
-struct detail::Part<TBitmap> {
+struct detail::Impl<TBitmap> {
   // The designed size.
   int width = 0;
   int height = 0;
@@ -48,8 +48,8 @@ struct detail::Part<TBitmap> {
 
 // What a canvas draws on: the pixels of a bitmap, or a painter that a paint event opened.
 template <>
-struct detail::Part<TCanvas> {
-  Part<TBitmap>* bitmap = nullptr;
+struct detail::Impl<TCanvas> {
+  Impl<TBitmap>* bitmap = nullptr;
   QPainter* painter = nullptr;
 
   // Repaints what shows the rectangle that a drawing operation changed.
@@ -59,8 +59,8 @@ struct detail::Part<TCanvas> {
 };
 
 namespace qt {
-using BitmapData = detail::Part<TBitmap>;
-using CanvasData = detail::Part<TCanvas>;
+using BitmapData = detail::Impl<TBitmap>;
+using CanvasData = detail::Impl<TCanvas>;
 }  // namespace qt
 
 }  // namespace forms

@@ -274,7 +274,7 @@ void Inspector::Select(TComponent* component) {
 
 void Inspector::Pick(bool on) {
   TForm* form = form_.get();
-  QWindow* window = form ? form->Part().OwnWidget()->windowHandle() : nullptr;
+  QWindow* window = form ? form->Impl().OwnWidget()->windowHandle() : nullptr;
   if (window) {
     if (on)
       window->installEventFilter(this);
@@ -289,7 +289,7 @@ void Inspector::Pick(bool on) {
 TControl* Inspector::ControlAt(QPoint at) const {
   TForm* form = form_.get();
   if (!form) return nullptr;
-  QWidget* window = form->Part().OwnWidget();
+  QWidget* window = form->Impl().OwnWidget();
   // The windowed control under the point: the nearest widget up from the deepest one that is
   // a control's.
   TWinControl* windowed = form;
@@ -298,7 +298,7 @@ TControl* Inspector::ControlAt(QPoint at) const {
       windowed = link->control.get();
       break;
     }
-  const QWidget* own = windowed->Part().OwnWidget();
+  const QWidget* own = windowed->Impl().OwnWidget();
   if (PaintedPeer* painted = PaintedControlAt(*windowed, own->mapFrom(window, at)))
     return &painted->control;
   return windowed;

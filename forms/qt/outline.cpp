@@ -20,7 +20,7 @@ void Outline::Side::paintEvent(QPaintEvent*) {
 }
 
 QRect Outline::OnScreen(const TControl& control) {
-  ControlPeer& peer = control.Part();
+  ControlPeer& peer = control.Impl();
   const QWidget* host = peer.Host();
   if (!host || !host->isVisible() || !control.Visible) return {};
   const QPoint origin = peer.Origin();

@@ -6,7 +6,7 @@
 namespace forms::qt {
 
 void PaintControls(const TWinControl& parent, QPainter& painter, const QRect& area) {
-  for (PaintedPeer* peer : parent.Part().Painted()->Near(area)) {
+  for (PaintedPeer* peer : parent.Impl().Painted()->Near(area)) {
     if (!peer->Shown()) continue;
     const QRect bounds = peer->Bounds();
     if (!bounds.intersects(area)) continue;
@@ -19,7 +19,7 @@ void PaintControls(const TWinControl& parent, QPainter& painter, const QRect& ar
 }
 
 PaintedPeer* PaintedControlAt(const TWinControl& parent, QPoint at) {
-  const auto near = parent.Part().Painted()->Near(QRect(at, QSize(1, 1)));
+  const auto near = parent.Impl().Painted()->Near(QRect(at, QSize(1, 1)));
   for (auto peer = near.rbegin(); peer != near.rend(); ++peer)
     if ((*peer)->Shown() && (*peer)->Enabled() && (*peer)->Bounds().contains(at)) return *peer;
   return nullptr;

@@ -12,7 +12,7 @@ PaintedPeer::~PaintedPeer() {
 
 PaintedIndex* PaintedPeer::Siblings() const {
   const TWinControl* parent = control.Parent;
-  return parent ? parent->Part().Painted() : nullptr;
+  return parent ? parent->Impl().Painted() : nullptr;
 }
 
 void PaintedPeer::SetBounds(const QRect& bounds) {
@@ -33,7 +33,7 @@ void PaintedPeer::SetEnabled(bool enabled) {
 }
 
 void PaintedPeer::ParentChanged(TWinControl* before) {
-  if (before) before->Part().Painted()->Remove(this);
+  if (before) before->Impl().Painted()->Remove(this);
   if (PaintedIndex* siblings = Siblings()) siblings->Insert(this);
 }
 
@@ -53,7 +53,7 @@ void PaintedPeer::SetColor(QColor color) {
 
 QWidget* PaintedPeer::Host() const {
   const TWinControl* parent = control.Parent;
-  return parent ? parent->Part().Host() : nullptr;
+  return parent ? parent->Impl().Host() : nullptr;
 }
 
 QFont PaintedPeer::Font() const {

@@ -83,7 +83,7 @@ std::unique_ptr<ControlPeer> MakePeer(C& control) {
 // The painted peer T of a lightweight control.
 template <class T>
 T& Peer(const TControl& control) {
-  return static_cast<T&>(control.Part());
+  return static_cast<T&>(control.Impl());
 }
 
 }  // namespace forms::qt

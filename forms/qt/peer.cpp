@@ -6,7 +6,7 @@ qt::Router* qt::ControlPeer::WindowRouter() const {
   const TControl* top = &control;
   while (TWinControl* parent = top->Parent)
     top = parent;
-  return top->Part().OwnRouter();
+  return top->Impl().OwnRouter();
 }
 
 }  // namespace forms

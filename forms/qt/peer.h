@@ -21,11 +21,11 @@ class PaintedIndex;
 }  // namespace qt
 
 template <>
-class detail::Part<TControl> {
+class detail::Impl<TControl> {
  public:
-  virtual ~Part() = default;
-  Part(const Part&) = delete;
-  Part& operator=(const Part&) = delete;
+  virtual ~Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
   // Where the control lies in its parent's client area.
   virtual QRect Bounds() = 0;
@@ -74,7 +74,7 @@ class detail::Part<TControl> {
 
  protected:
   // The control owns its peer once it adopts it.
-  explicit Part(TControl& owner) : control(owner) {}
+  explicit Impl(TControl& owner) : control(owner) {}
 
  private:
   // The router of the window whose top this control is.
@@ -82,7 +82,7 @@ class detail::Part<TControl> {
 };
 
 namespace qt {
-using ControlPeer = detail::Part<TControl>;
+using ControlPeer = detail::Impl<TControl>;
 }  // namespace qt
 
 }  // namespace forms

@@ -25,7 +25,7 @@ void Router::Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e) {
   // The control under the pointer takes the event, so its parent never sees it.
   e->accept();
   TWinControl* control = link.control.get();
-  Router* router = control ? control->Part().WindowRouter() : nullptr;
+  Router* router = control ? control->Impl().WindowRouter() : nullptr;
   if (!router) return;
   Router& r = *router;
   TWinControl& parent = *control;
@@ -59,7 +59,7 @@ void Router::Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e) {
   TControl* painted = r.pressing_ ? r.pressed_.get() : at(pos);
   if (painted && painted->Parent == &parent) {
     target = painted;
-    pos -= painted->Part().Bounds().topLeft();
+    pos -= painted->Impl().Bounds().topLeft();
   }
   if (lastRelease) {
     r.pressing_ = false;
@@ -67,7 +67,7 @@ void Router::Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e) {
   }
   if (!r.pressing_) r.Hover(lastRelease ? at(e->position().toPoint()) : painted);
   if (TControl* holder = r.capture_.get(); holder && holder != target) {
-    ControlPeer& peer = holder->Part();
+    ControlPeer& peer = holder->Impl();
     QWidget* host = peer.Host();
     if (host && host->window() == source.window()) {
       target = holder;
@@ -84,7 +84,7 @@ void Router::Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e) {
       break;
     case QEvent::MouseButtonRelease:
       if (lastRelease) {
-        ControlPeer& peer = target->Part();
+        ControlPeer& peer = target->Impl();
         const bool clicks = r.clicking_.get() == target && e->button() == Qt::LeftButton &&
                             !peer.ClicksItself() &&
                             QRect(QPoint(), peer.Bounds().size()).contains(pos);
@@ -108,8 +108,8 @@ void Router::Hover(TControl* control) {
   TControl* before = hovered_.get();
   if (control == before) return;
   hovered_ = control;
-  if (before) before->Part().Hover(false);
-  if (control) control->Part().Hover(true);
+  if (before) before->Impl().Hover(false);
+  if (control) control->Impl().Hover(true);
 }
 
 void Router::Leave(TWinControl& control) {
@@ -128,7 +128,7 @@ void Router::FocusIn(TWinControl& control) {
 
 void Router::FocusOut(TWinControl& control, QFocusEvent* e) {
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  Router* router = control.Part().WindowRouter();
+  Router* router = control.Impl().WindowRouter();
   if (router && router->entered_.get() == &control) router->entered_ = nullptr;
   control.DoExit();
 }

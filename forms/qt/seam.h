@@ -30,24 +30,24 @@ namespace forms::qt::seam {
 
 // The control's own widget; none for a lightweight control, which its parent paints.
 inline QWidget* Widget(const TControl& control) {
-  return control.Part().OwnWidget();
+  return control.Impl().OwnWidget();
 }
 
 inline QFont Font(const TControl& control) {
-  return control.Part().Font();
+  return control.Impl().Font();
 }
 
 inline QTimer& Timer(const TTimer& timer) {
-  return *timer.Part().timer;
+  return *timer.Impl().timer;
 }
 
 // Null while the bitmap is blank and holds no pixels yet.
 inline const QImage& Pixels(const TBitmap& bitmap) {
-  return bitmap.Part().image;
+  return bitmap.Impl().image;
 }
 
 inline QAccessibleInterface* Accessible(const TControl& control) {
-  return control.Part().Accessible();
+  return control.Impl().Accessible();
 }
 
 // What the controls tell a screen reader goes to the listener while set, as if one listened.

@@ -9,10 +9,10 @@ namespace forms {
 // The Qt timer behind a TTimer; its timeout is the tick. A timer freed in its own tick leaves
 // its Qt timer to the event loop, which is still delivering that timeout.
 template <>
-struct detail::Part<TTimer> {
-  Part() : timer(new QTimer) {}
-  Part(const Part&) = delete;
-  ~Part() {
+struct detail::Impl<TTimer> {
+  Impl() : timer(new QTimer) {}
+  Impl(const Impl&) = delete;
+  ~Impl() {
     timer->stop();
     timer->disconnect();
     timer->deleteLater();
@@ -22,7 +22,7 @@ struct detail::Part<TTimer> {
 };
 
 namespace qt {
-using TimerData = detail::Part<TTimer>;
+using TimerData = detail::Impl<TTimer>;
 }
 
 }  // namespace forms

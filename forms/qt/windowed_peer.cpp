@@ -32,7 +32,7 @@ void WindowedPeer::SetVisible(bool visible) {
 
 void WindowedPeer::ParentChanged(TWinControl*) {
   TWinControl* parent = control.Parent;
-  widget->setParent(parent ? parent->Part().Host() : nullptr);
+  widget->setParent(parent ? parent->Impl().Host() : nullptr);
   widget->setVisible(parent && control.Visible);
 }
 

@@ -103,7 +103,7 @@ class ControlWidget : public Base, public WidgetLink {
   void focusInEvent(QFocusEvent* e) override {
     if (!Survives(*this, [&] { Base::focusInEvent(e); })) return;
     if (TWinControl* c = control.get())
-      if (Router* router = c->Part().WindowRouter()) router->FocusIn(*c);
+      if (Router* router = c->Impl().WindowRouter()) router->FocusIn(*c);
   }
   void focusOutEvent(QFocusEvent* e) override {
     if (!Survives(*this, [&] { Base::focusOutEvent(e); })) return;
@@ -112,7 +112,7 @@ class ControlWidget : public Base, public WidgetLink {
   void leaveEvent(QEvent* e) override {
     if (!Survives(*this, [&] { Base::leaveEvent(e); })) return;
     if (TWinControl* c = control.get())
-      if (Router* router = c->Part().WindowRouter()) router->Leave(*c);
+      if (Router* router = c->Impl().WindowRouter()) router->Leave(*c);
   }
   void resizeEvent(QResizeEvent* e) override {
     if (!Survives(*this, [&] { Base::resizeEvent(e); })) return;
@@ -131,7 +131,7 @@ std::unique_ptr<ControlPeer> MakeWidget(TWinControl& control, Args&&... args) {
 // The widget T of a windowed control, which its peer holds.
 template <class T>
 T& Widget(const TControl& control) {
-  return static_cast<T&>(*control.Part().OwnWidget());
+  return static_cast<T&>(*control.Impl().OwnWidget());
 }
 
 }  // namespace forms::qt
