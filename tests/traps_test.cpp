@@ -14,7 +14,6 @@
 #include <memory>
 #include <new>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -169,10 +168,17 @@ std::vector<std::string> Texts(const std::vector<ui::SeenBox>& boxes) {
 // The texts with the depth that a recursion was stopped at as N, where it is over a thousand:
 // the stack decides it, not a limit of the layer's.
 std::vector<std::string> Depthless(std::vector<std::string> texts) {
-  static const std::regex deep("stopped ([0-9]+) calls deep");
-  for (std::string& text : texts)
-    if (std::smatch m; std::regex_search(text, m, deep) && std::stoi(m[1]) > 1000)
-      text = std::regex_replace(text, deep, "stopped N calls deep");
+  const std::string before = "stopped ", after = " calls deep";
+  for (std::string& text : texts) {
+    const std::size_t from = text.find(before);
+    if (from == std::string::npos) continue;
+    const std::size_t digits = from + before.size();
+    const std::size_t end = text.find_first_not_of("0123456789", digits);
+    if (end == digits || end == std::string::npos || text.compare(end, after.size(), after) != 0)
+      continue;
+    if (std::stoi(text.substr(digits, end - digits)) > 1000)
+      text.replace(digits, end - digits, "N");
+  }
   return texts;
 }
 
