@@ -167,14 +167,15 @@ class ReadOnlyProperty {
 // Within an expression a property stands for its value: `Text + "!"`, `Width * 2`,
 // `Caption == "OK"`, `Left < Other->Left`, `std::cout << Caption`. The operators of the value
 // apply where one side is a property; where the value has no such operator, none is offered.
-#define FORMS_PROPERTY_OPERATOR(op)                                                  \
-  template <class L, class R>                                                        \
-  requires(IsProperty<std::remove_cvref_t<L>> || IsProperty<std::remove_cvref_t<R>>) \
-      [[gnu::always_inline]] inline decltype(auto)                                   \
-      operator op(L&& l, R&& r) requires requires {                                  \
-    ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r));                      \
-  }                                                                                  \
-  { return ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r)); }
+#define FORMS_PROPERTY_OPERATOR(op)                                                     \
+  template <class L, class R>                                                           \
+  requires(IsProperty<std::remove_cvref_t<L>> || IsProperty<std::remove_cvref_t<R>>) && \
+      requires(L && l, R && r) {                                                        \
+    ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r));                         \
+  }                                                                                     \
+  inline __attribute__((always_inline)) decltype(auto) operator op(L&& l, R&& r) {      \
+    return ValueOf(std::forward<L>(l)) op ValueOf(std::forward<R>(r));                  \
+  }
 FORMS_PROPERTY_OPERATOR(+)
 FORMS_PROPERTY_OPERATOR(-)
 FORMS_PROPERTY_OPERATOR(*)

@@ -1,5 +1,6 @@
 #include "forms/qt/inspector_properties.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>

@@ -21,7 +21,7 @@ class PaintedIndex;
 }  // namespace qt
 
 template <>
-class detail::Impl<TControl> {
+struct detail::Impl<TControl> {
  public:
   virtual ~Impl() = default;
   Impl(const Impl&) = delete;
