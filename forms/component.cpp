@@ -1,5 +1,7 @@
 #include "forms/component.h"
 
+#include "forms/qt/freed_components.h"
+
 namespace forms {
 
 TComponent::TComponent(TComponent* owner)
@@ -11,6 +13,14 @@ TComponent::~TComponent() {
   BeginFree();
   DestroyComponents();
   if (Owner && !Owner->freeing_) Owner->components_.erase(this);
+}
+
+void* TComponent::operator new(std::size_t size) {
+  return ::operator new(size);
+}
+
+void TComponent::operator delete(void* block, std::size_t size) {
+  qt::FreeComponent(block, size);
 }
 
 void TComponent::BeginFree() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ class TComponent : public TObject {
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
   ~TComponent() override;
+  // A freed component's memory is held back a while and made to fault when used, so that a use
+  // after freeing is an error that the box names, not a use of whatever took the memory over.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
 
   TComponent* const Owner;
   // The name the program knows the component by, as its window description gives it; empty for

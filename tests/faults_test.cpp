@@ -61,11 +61,14 @@ TEST_P(Mistake, IsTheErrorBoxNamingTheHandlerAndLineAndTheWindowAnswersAfterward
   const std::string expected = c.mark ? c.text + ", at " + LineOf(c.mark) + "." : c.text;
   // Twice: the first leaves nothing behind that stops the second.
   for (int time = 0; time < 2; ++time) {
+    int before = form->Szamlalo;
     const auto boxes = ui::AnswerBoxes([&] { ui::Click(form.get(), form.get()->*c.button); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(ui::ToStd(boxes[0].text), expected);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    const int before = form->Szamlalo;
+    // The handler went no further than its mistake.
+    EXPECT_EQ(form->Szamlalo, before);
+    before = form->Szamlalo;
     ui::Click(form.get(), form->bSzamlal);
     EXPECT_EQ(form->Szamlalo, before + 1);
   }
@@ -85,6 +88,24 @@ const FaultCase faults[] = {
      "bTulcsordulClick divided the smallest integer by -1, whose result does not fit", "overflow"},
     {"PropertyOfANullControl", &TfHibak::bFelig, "bFeligClick read through a null pointer",
      "half done"},
+    // A function of the layer called through a null pointer faults in the layer's code, on the
+    // pointer that the handler passed it.
+    {"LayerMethodOfANullEdit", &TfHibak::bNullFokusz,
+     "bNullFokuszClick used SetFocus through a null pointer", "null focus"},
+    {"LayerMethodOfANullPanel", &TfHibak::bNullHatar,
+     "bNullHatarClick used SetBounds through a null pointer", "null bounds"},
+    {"LayerMethodOfANullLabel", &TfHibak::bNullRajzol,
+     "bNullRajzolClick used Invalidate through a null pointer", "null invalidate"},
+    // A freed component's memory faults wherever it is used: a property, a virtual method, a
+    // method of the layer, one freed with its owner.
+    {"PropertyOfAFreedLabel", &TfHibak::bTorolve,
+     "bTorolveClick used a component after it was freed", "freed"},
+    {"VirtualMethodOfAFreedButton", &TfHibak::bTorolveKattint,
+     "bTorolveKattintClick used a component after it was freed", "freed virtual"},
+    {"LayerMethodOfAFreedButton", &TfHibak::bTorolveFokusz,
+     "bTorolveFokuszClick used a component after it was freed", "freed method"},
+    {"PropertyOfALabelFreedWithItsOwner", &TfHibak::bTulajjal,
+     "bTulajjalClick used a component after it was freed", "freed with its owner"},
 };
 INSTANTIATE_TEST_SUITE_P(Faults, Mistake, testing::ValuesIn(faults),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -100,6 +121,36 @@ const FaultCase thrown[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Thrown, Mistake, testing::ValuesIn(thrown),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An event bound on a null control: inlined into the handler, where the compiler inlines it, a
+// write through the null pointer; a function of the layer otherwise, as without optimisation.
+TEST(Faults, EventOfANullControlIsTheErrorBoxAtItsLine) {
+  auto form = ui::Open<TfHibak>();
+  const std::string at = ", at " + LineOf("null event") + ".";
+  for (int time = 0; time < 2; ++time) {
+    const auto texts = Texts(ui::AnswerBoxes([&] { ui::Click(form.get(), form->bNullEsemeny); }));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0] == "bNullEsemenyClick wrote through a null pointer" + at ||
+                texts[0] == "bNullEsemenyClick used OnClick through a null pointer" + at)
+        << texts[0];
+    EXPECT_EQ(form->Szamlalo, 0);
+  }
+}
+
+// A component freed in one handler and used in a later one: its memory is still held back.
+TEST(Faults, ComponentFreedInAnEarlierHandlerIsTheErrorBoxAtTheUse) {
+  auto form = ui::Open<TfHibak>();
+  const std::string expected =
+      "bHasznalClick used a component after it was freed, at " + LineOf("freed later") + ".";
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_TRUE(ui::AnswerBoxes([&] { ui::Click(form.get(), form->bFelszabadit); }).empty());
+    EXPECT_EQ(Texts(ui::AnswerBoxes([&] { ui::Click(form.get(), form->bHasznal); })),
+              std::vector<std::string>{expected});
+    const int before = form->Szamlalo;
+    ui::Click(form.get(), form->bSzamlal);
+    EXPECT_EQ(form->Szamlalo, before + 1);
+  }
+}
 
 // A recursion without end in the handler runs the stack out: the box names a line of the function
 // that recursed, whichever of its instructions found the stack gone (its frame, a local, the call).

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <ucontext.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #if defined(FORMS_LINE_TABLES) && __has_include(<backtrace.h>)
 #include <backtrace.h>
@@ -27,6 +28,8 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+
+#include "forms/qt/freed_components.h"
 
 namespace forms::qt {
 
@@ -62,7 +65,9 @@ constexpr std::string_view ThisFile = __FILE__;
 constexpr std::string_view LayerFolder =
     ThisFile.substr(0, ThisFile.size() - sizeof "qt/faults.cpp" + 1);
 
-// What the signal handler reads, one plain function for the process, as the signals force.
+// What the signal handler reads. A handler of signals is one plain function for the process, so
+// what it needs is too: one object, here, set up once by CatchFaults and changed only by
+// FaultsThrow, on the thread of the event loop.
 struct Catching {
   // The executable's code, where the program's own units are linked.
   std::uintptr_t textLow = 0;
@@ -70,8 +75,8 @@ struct Catching {
 #ifdef FORMS_READS_LINES
   backtrace_state* lines = nullptr;
 #endif
-  // How many FaultsThrow live.
-  int throwing = 0;
+  // The innermost FaultsThrow that lives, in the frame of the delivery or start-up that catches.
+  const FaultsThrow* innermost = nullptr;
   volatile sig_atomic_t handling = 0;
 } catching;
 
@@ -101,6 +106,10 @@ constexpr KindText KindTexts[] = {
      "ran out of stack"},
     {QT_TRANSLATE_NOOP("forms", "%1 used memory that is not there (address %2)"),
      "used memory that is not there (a bus error)"},
+    {QT_TRANSLATE_NOOP("forms", "%1 used %2 through a null pointer"),
+     "used a function of the layer through a null pointer"},
+    {QT_TRANSLATE_NOOP("forms", "%1 used a component after it was freed"),
+     "used a component after it was freed"},
 };
 
 bool IsProgramFile(const char* file) {
@@ -235,6 +244,7 @@ Fault::Kind KindOf(int signal, const siginfo_t& info, const mcontext_t& m) {
   if (signal == SIGFPE) return info.si_code == FPE_INTDIV ? DivisionKind(m) : Fault::Division;
   const std::uintptr_t address = std::uintptr_t(info.si_addr);
   if (signal == SIGBUS) return Fault::Bus;
+  if (IsFreedAddress(address)) return Fault::Freed;
   const std::uintptr_t sp = std::uintptr_t(m.gregs[REG_RSP]);
   if (address >= NullLimit && address + StackSlack >= sp && address < sp + StackSlack)
     return Fault::StackOut;
@@ -246,6 +256,116 @@ Fault::Kind KindOf(int signal, const siginfo_t& info, const mcontext_t& m) {
 
 std::uintptr_t Pc(const mcontext_t& m) {
   return std::uintptr_t(m.gregs[REG_RIP]);
+}
+
+// A call through a pointer to no code (a freed component's, or a null one) faults at the address
+// it jumped to, with the return address on top of the stack: the context is made that of the
+// call instruction faulting, one byte into it, so that the fault is the caller's and unwinds.
+void MakeTheCallFault(mcontext_t& m, const siginfo_t& info) {
+  const std::uintptr_t pc = Pc(m);
+  if (pc != std::uintptr_t(info.si_addr) || InText(pc)) return;
+  std::uintptr_t returnTo;
+  std::memcpy(&returnTo, reinterpret_cast<const void*>(m.gregs[REG_RSP]), sizeof returnTo);
+  if (!InText(returnTo)) return;
+  m.gregs[REG_RIP] = greg_t(returnTo - 1);
+  m.gregs[REG_RSP] += greg_t(sizeof returnTo);
+}
+
+// The frame of the program's own code from which the layer's faulting function was called, found
+// by unwinding from the fault: each frame between is the layer's, compiled so that the fault
+// unwinds through it, and none is Qt's or a library's, which would mean that the layer got there
+// through an event, not the program's call.
+struct ProgramsCall {
+  bool found = false;
+  // The call in the program's code; 0 where the program's frame is gone (a call in tail
+  // position), and the delivery's frame comes next.
+  std::uintptr_t pc = 0;
+  // The layer's function that the program called.
+  const char* function = nullptr;
+  // The frame that called the one that faulted, as it was at the call: its stack pointer, the
+  // call's return address and the registers that a call keeps, in DWARF's numbering.
+  std::uintptr_t callerSp = 0;
+  std::uintptr_t returnTo = 0;
+  std::uintptr_t kept[6] = {};
+};
+
+constexpr int KeptRegisters[] = {3, 6, 12, 13, 14, 15};  // rbx, rbp, r12 to r15
+constexpr int KeptInContext[] = {REG_RBX, REG_RBP, REG_R12, REG_R13, REG_R14, REG_R15};
+
+// The fault is made its caller's, at the call: the layer's function that faulted is left without
+// its own clean-up, as it was entered with the null pointer or the freed component that it
+// faulted on, and a load through `this` is one that GCC never lets throw.
+void ReturnToCaller(mcontext_t& m, const ProgramsCall& call) {
+  m.gregs[REG_RIP] = greg_t(call.returnTo - 1);
+  m.gregs[REG_RSP] = greg_t(call.callerSp);
+  for (std::size_t i = 0; i < std::size(KeptRegisters); ++i)
+    m.gregs[KeptInContext[i]] = greg_t(call.kept[i]);
+}
+
+const char* FunctionAt(std::uintptr_t pc) {
+  const char* function = nullptr;
+#ifdef FORMS_READS_LINES
+  backtrace_syminfo(
+      catching.lines, pc,
+      [](void* data, std::uintptr_t, const char* name, std::uintptr_t, std::uintptr_t) {
+        *static_cast<const char**>(data) = name;
+      },
+      [](void*, const char*, int) {}, &function);
+#else
+  (void)pc;
+#endif
+  return function;
+}
+
+ProgramsCall FindProgramsCall(std::uintptr_t faultPc) {
+  struct Walk {
+    std::uintptr_t faultPc;
+    std::uintptr_t delivery;
+    bool started = false;
+    std::uintptr_t callee = 0;
+    ProgramsCall call;
+  } walk{faultPc, reinterpret_cast<std::uintptr_t>(catching.innermost), false, 0, {}};
+  // The program's frame is looked for from the caller of the one that faulted.
+  _Unwind_Backtrace(
+      [](_Unwind_Context* context, void* data) {
+        auto& w = *static_cast<Walk*>(data);
+        int beforeInstruction = 0;
+        const std::uintptr_t ip = _Unwind_GetIPInfo(context, &beforeInstruction);
+        // The signal handler's own frames, up to the frame that faulted.
+        if (!w.started) {
+          if (!beforeInstruction || ip != w.faultPc) return _URC_NO_REASON;
+          w.started = true;
+          w.callee = ip;
+          return _URC_NO_REASON;
+        }
+        // Here the CFA is that of the frame below, which is this frame's stack pointer.
+        const std::uintptr_t sp = _Unwind_GetCFA(context);
+        if (!w.call.returnTo) {
+          w.call.returnTo = ip;
+          w.call.callerSp = sp;
+          for (std::size_t i = 0; i < std::size(KeptRegisters); ++i)
+            w.call.kept[i] = _Unwind_GetGR(context, KeptRegisters[i]);
+        }
+        const std::uintptr_t at = beforeInstruction ? ip : ip - 1;
+        if (sp > w.delivery) {
+          // Past the delivery's own frame: the program's call was the last thing in its frame, in
+          // tail position, and the function that faulted is the one it called.
+          w.call.found = true;
+          w.call.function = FunctionAt(w.faultPc);
+          return _URC_END_OF_STACK;
+        }
+        if (!InText(at)) return _URC_END_OF_STACK;
+        if (ProgramsOwn(at)) {
+          w.call.found = true;
+          w.call.pc = at;
+          w.call.function = FunctionAt(w.callee);
+          return _URC_END_OF_STACK;
+        }
+        w.callee = at;
+        return _URC_NO_REASON;
+      },
+      &walk);
+  return walk.call.returnTo && InText(walk.call.returnTo) ? walk.call : ProgramsCall{};
 }
 
 #endif
@@ -336,8 +456,7 @@ void AppendFunction(Line& line, const char* mangled) {
 
 void OnFault(int signal, siginfo_t* info, void* context) {
 #if defined(__x86_64__)
-  const mcontext_t& machine = static_cast<ucontext_t*>(context)->uc_mcontext;
-  const std::uintptr_t pc = Pc(machine);
+  mcontext_t& machine = static_cast<ucontext_t*>(context)->uc_mcontext;
   // A fault while this handler reads the line tables, or one sent by another process.
   if (catching.handling || info->si_code <= 0) {
     ::signal(signal, SIG_DFL);
@@ -346,12 +465,28 @@ void OnFault(int signal, siginfo_t* info, void* context) {
   }
   catching.handling = 1;
   const Fault::Kind kind = KindOf(signal, *info, machine);
-  const bool own = ProgramsOwn(pc);
-  if (own && catching.throwing > 0) {
+  const std::uintptr_t address = std::uintptr_t(info->si_addr);
+  if (signal == SIGSEGV) MakeTheCallFault(machine, *info);
+  const std::uintptr_t pc = Pc(machine);
+  const bool inHandler = catching.innermost != nullptr;
+  if (inHandler && ProgramsOwn(pc)) {
     catching.handling = 0;
-    throw Fault{kind, std::uintptr_t(info->si_addr), pc};
+    throw Fault{kind, address, pc};
   }
-  EndProgram(signal, *info, kind, pc, catching.throwing > 0);
+  // In the layer's code, a null object or argument that the program passed, or a freed
+  // component: the fault was entered with it, before the layer changed anything through it.
+  if (inHandler && (kind == Fault::NullRead || kind == Fault::NullWrite || kind == Fault::Freed)) {
+    if (const ProgramsCall call = FindProgramsCall(pc); call.found) {
+      ReturnToCaller(machine, call);
+      catching.handling = 0;
+      const bool named = kind == Fault::Freed || call.function;
+      throw Fault{kind == Fault::Freed ? kind
+                  : named              ? Fault::NullUse
+                                       : kind,
+                  address, call.pc, call.function};
+    }
+  }
+  EndProgram(signal, *info, kind, pc, inHandler);
 #else
   (void)info;
   (void)context;
@@ -372,6 +507,57 @@ std::uintptr_t MainStackLow() {
 
 }  // namespace
 
+// A function of the layer as the program's code names it: a property or an event by its name,
+// which its type spells as character codes, else the function's own name, without its class,
+// template arguments and parameters.
+std::string CalledName(const char* symbol) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(symbol, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : symbol;
+  if (const std::size_t literal = name.find("Literal<"); literal != std::string::npos) {
+    std::string text;
+    constexpr std::string_view code = "(char)";
+    for (std::size_t at = name.find(code, literal);
+         at != std::string::npos && at < name.find('}', literal); at = name.find(code, at)) {
+      at += code.size();
+      text += char(std::atoi(name.c_str() + at));
+    }
+    if (!text.empty()) return text;
+  }
+  const std::string_view anonymous = "(anonymous namespace)::";
+  for (std::size_t at; (at = name.find(anonymous)) != std::string::npos;)
+    name.erase(at, anonymous.size());
+  // What precedes the parameters: the return type, the scopes, the name and its arguments.
+  int depth = 0;
+  std::size_t end = name.size();
+  for (std::size_t i = 0; i < name.size() && end == name.size(); ++i) {
+    if (name[i] == '<') ++depth;
+    if (name[i] == '>') --depth;
+    if (name[i] == '(' && depth == 0) end = i;
+  }
+  name.resize(end);
+  // Its own template arguments.
+  if (!name.empty() && name.back() == '>') {
+    depth = 0;
+    for (std::size_t i = name.size(); i-- > 0;) {
+      if (name[i] == '>') ++depth;
+      if (name[i] == '<' && --depth == 0) {
+        name.resize(i);
+        break;
+      }
+    }
+  }
+  // Its scopes and the return type.
+  depth = 0;
+  for (std::size_t i = name.size(); i-- > 0;) {
+    if (name[i] == '>') ++depth;
+    if (name[i] == '<') --depth;
+    if (depth == 0 && (name[i] == ':' || name[i] == ' ')) return name.substr(i + 1);
+  }
+  return name;
+}
+
 std::string Fault::Where() const {
   const SourceFrames source = SourceAt(pc);
   if (!source.ownFile) return {};
@@ -380,7 +566,10 @@ std::string Fault::Where() const {
 
 std::string Fault::Text(const std::string& handler) const {
   QString text = Tr(KindTexts[kind].box).arg(QString::fromStdString(handler));
-  if (text.contains("%2")) text = text.arg("0x" + QString::number(qulonglong(address), 16));
+  if (kind == NullUse && function)
+    text = text.arg(QString::fromStdString(CalledName(function)));
+  else if (text.contains("%2"))
+    text = text.arg("0x" + QString::number(qulonglong(address), 16));
   if (const std::string where = Where(); !where.empty())
     text =
         QCoreApplication::translate("forms", "%1, at %2").arg(text, QString::fromStdString(where));
@@ -433,12 +622,12 @@ void CatchFaults() {
 #endif
 }
 
-FaultsThrow::FaultsThrow() {
-  ++catching.throwing;
+FaultsThrow::FaultsThrow() : outer_(catching.innermost) {
+  catching.innermost = this;
 }
 
 FaultsThrow::~FaultsThrow() {
-  --catching.throwing;
+  catching.innermost = outer_;
 }
 
 bool StackRunningOut() {

@@ -1,11 +1,13 @@
 #pragma once
 
-// Faults of the program's own code as errors: its units are compiled so that an instruction
-// that traps may throw (-fnon-call-exceptions), and a signal handler on a stack of its own turns
-// a null or wild pointer, an integer division that has no result or a stack run out into a
-// Fault thrown where it happened, which the delivery point catches like any exception. A fault
-// in the layer, Qt or the C library, or in the program where no handler runs, ends the program
-// with one line on standard error.
+// Faults of the program's own code as errors: its units, and the layer, are compiled so that an
+// instruction that traps may throw (-fnon-call-exceptions), and a signal handler on a stack of
+// its own turns a null or wild pointer, an integer division that has no result or a stack run
+// out into a Fault thrown where it happened, which the delivery point catches like any
+// exception. A layer function that the program called through a null pointer, or on a component
+// it had freed, is the program's fault too, at the line of the call. Any other fault in the
+// layer, Qt or the C library, or in the program where no handler runs, ends the program with one
+// line on standard error.
 
 #include <cstdint>
 #include <string>
@@ -23,11 +25,19 @@ struct Fault {
     DivisionOverflow,
     Division,
     StackOut,
-    Bus
+    Bus,
+    // A function of the layer that the program called with a null pointer faulted on it.
+    NullUse,
+    // A component was used after it had been freed.
+    Freed
   };
   Kind kind;
   std::uintptr_t address;
+  // Where in the program's own code: the faulting instruction, or the call of the layer's
+  // function that faulted; 0 where the program's frame is not known.
   std::uintptr_t pc;
+  // The symbol of the layer's function that faulted on a null pointer, as the line tables keep it.
+  const char* function = nullptr;
 
   // What happened, in words, with the handler as its subject: "bOkClick read through a null
   // pointer, at uMain.cpp:56".
@@ -49,6 +59,10 @@ class FaultsThrow {
   ~FaultsThrow();
   FaultsThrow(const FaultsThrow&) = delete;
   FaultsThrow& operator=(const FaultsThrow&) = delete;
+
+ private:
+  // The one further out, as they nest.
+  const FaultsThrow* outer_;
 };
 
 // Whether the thread's stack has too little room left for another delivery and the error box

@@ -376,5 +376,13 @@ szabványos hibakimenet megmondja, mi történt és hol).
         <source>%1 threw a value of the type %2</source>
         <translation>%1 egy %2 típusú értéket dobott</translation>
     </message>
+    <message>
+        <source>%1 used %2 through a null pointer</source>
+        <translation>%1 null mutatón át használta ezt: %2</translation>
+    </message>
+    <message>
+        <source>%1 used a component after it was freed</source>
+        <translation>%1 egy komponenst használt, miután az felszabadult</translation>
+    </message>
 </context>
 </TS>

@@ -27,17 +27,22 @@ TfHibak::TfHibak() {
   Name = "fHibak";
   Caption = "Hibák";
   OnCreate = Handler(this, &TfHibak::FormCreate);
-  TButton** buttons[] = {&bNullOlvas,  &bNullIras,  &bVadOlvas, &bVadIras,   &bNulla,
-                         &bTulcsordul, &bMely,      &bThrowInt, &bThrowText, &bThrowString,
-                         &bThrowType,  &bException, &bFelig,    &bSzamlal};
-  const char* names[] = {"bNullOlvas",  "bNullIras",  "bVadOlvas", "bVadIras",   "bNulla",
-                         "bTulcsordul", "bMely",      "bThrowInt", "bThrowText", "bThrowString",
-                         "bThrowType",  "bException", "bFelig",    "bSzamlal"};
-  for (int i = 0; i < 14; ++i) {
+  TButton** buttons[] = {
+      &bNullOlvas, &bNullIras,       &bVadOlvas,      &bVadIras,     &bNulla,       &bTulcsordul,
+      &bMely,      &bThrowInt,       &bThrowText,     &bThrowString, &bThrowType,   &bException,
+      &bFelig,     &bSzamlal,        &bNullFokusz,    &bNullHatar,   &bNullRajzol,  &bNullEsemeny,
+      &bTorolve,   &bTorolveKattint, &bTorolveFokusz, &bTulajjal,    &bFelszabadit, &bHasznal};
+  const char* names[] = {"bNullOlvas",     "bNullIras",    "bVadOlvas",    "bVadIras",
+                         "bNulla",         "bTulcsordul",  "bMely",        "bThrowInt",
+                         "bThrowText",     "bThrowString", "bThrowType",   "bException",
+                         "bFelig",         "bSzamlal",     "bNullFokusz",  "bNullHatar",
+                         "bNullRajzol",    "bNullEsemeny", "bTorolve",     "bTorolveKattint",
+                         "bTorolveFokusz", "bTulajjal",    "bFelszabadit", "bHasznal"};
+  for (int i = 0; i < 24; ++i) {
     TButton* b = *buttons[i] = new TButton(this);
     b->Parent = this;
     b->Name = names[i];
-    b->SetBounds(8 + (i % 4) * 124, 8 + (i / 4) * 32, 120, 25);
+    b->SetBounds(8 + (i % 4) * 124, 8 + (i / 4) * 24, 120, 21);
     b->Caption = names[i];
   }
   bNullOlvas->OnClick = Handler(this, &TfHibak::bNullOlvasClick);
@@ -54,6 +59,16 @@ TfHibak::TfHibak() {
   bException->OnClick = Handler(this, &TfHibak::bExceptionClick);
   bFelig->OnClick = Handler(this, &TfHibak::bFeligClick);
   bSzamlal->OnClick = Handler(this, &TfHibak::bSzamlalClick);
+  bNullFokusz->OnClick = Handler(this, &TfHibak::bNullFokuszClick);
+  bNullHatar->OnClick = Handler(this, &TfHibak::bNullHatarClick);
+  bNullRajzol->OnClick = Handler(this, &TfHibak::bNullRajzolClick);
+  bNullEsemeny->OnClick = Handler(this, &TfHibak::bNullEsemenyClick);
+  bTorolve->OnClick = Handler(this, &TfHibak::bTorolveClick);
+  bTorolveKattint->OnClick = Handler(this, &TfHibak::bTorolveKattintClick);
+  bTorolveFokusz->OnClick = Handler(this, &TfHibak::bTorolveFokuszClick);
+  bTulajjal->OnClick = Handler(this, &TfHibak::bTulajjalClick);
+  bFelszabadit->OnClick = Handler(this, &TfHibak::bFelszabaditClick);
+  bHasznal->OnClick = Handler(this, &TfHibak::bHasznalClick);
   lKimenet = new TLabel(this);
   lKimenet->Parent = this;
   lKimenet->SetBounds(8, 150, 200, 13);
@@ -88,7 +103,7 @@ void TfHibak::FormCreate(TObject*) {
   if (Is("destructor")) Close();
   if (Is("create")) Szamlalo = Nincs->Width;  // <- create
   if (Is("layer"))
-    Kep->Canvas->BrushCopy(Rect(0, 0, 8, 8), reinterpret_cast<TBitmap*>(0x10), Rect(0, 0, 8, 8),
+    Kep->Canvas->BrushCopy(Rect(0, 0, 8, 8), reinterpret_cast<TBitmap*>(Vad), Rect(0, 0, 8, 8),
                            clWhite);
   if (Is("library"))
     lKimenet->Caption = std::to_string(std::strlen(reinterpret_cast<const char*>(Vad)));
@@ -172,4 +187,69 @@ void TfHibak::eHosszabbodikChange(TObject*) {
 
 void TfHibak::eVegtelenChange(TObject*) {
   eVegtelen->Text = std::string(eVegtelen->Text) == "ping" ? "pong" : "ping";
+}
+
+void TfHibak::bNullFokuszClick(TObject*) {
+  eNincs->SetFocus();  // <- null focus
+  ++Szamlalo;
+}
+
+void TfHibak::bNullHatarClick(TObject*) {
+  pNincs->SetBounds(1, 2, 3, 4);  // <- null bounds
+  ++Szamlalo;
+}
+
+void TfHibak::bNullRajzolClick(TObject*) {
+  Nincs->Invalidate();  // <- null invalidate
+  ++Szamlalo;
+}
+
+void TfHibak::bNullEsemenyClick(TObject*) {
+  Nincs->OnClick = Handler(this, &TfHibak::bSzamlalClick);  // <- null event
+  ++Szamlalo;
+}
+
+void TfHibak::bTorolveClick(TObject*) {
+  TLabel* torolt = new TLabel(this);
+  torolt->Parent = this;
+  delete torolt;
+  torolt->Caption = "x";  // <- freed
+  ++Szamlalo;
+}
+
+void TfHibak::bTorolveKattintClick(TObject*) {
+  Aldozat = new TButton(this);
+  Aldozat->Parent = this;
+  delete Aldozat;
+  Aldozat->Click();  // <- freed virtual
+  ++Szamlalo;
+}
+
+void TfHibak::bTorolveFokuszClick(TObject*) {
+  Aldozat = new TButton(this);
+  Aldozat->Parent = this;
+  delete Aldozat;
+  Aldozat->SetFocus();  // <- freed method
+  ++Szamlalo;
+}
+
+void TfHibak::bTulajjalClick(TObject*) {
+  TPanel* tulaj = new TPanel(this);
+  tulaj->Parent = this;
+  TLabel* sajat = new TLabel(tulaj);
+  sajat->Parent = tulaj;
+  delete tulaj;
+  sajat->Caption = "x";  // <- freed with its owner
+  ++Szamlalo;
+}
+
+void TfHibak::bFelszabaditClick(TObject*) {
+  Aldozat = new TButton(this);
+  Aldozat->Parent = this;
+  Aldozat->Caption = "áldozat";
+  delete Aldozat;
+}
+
+void TfHibak::bHasznalClick(TObject*) {
+  Aldozat->Caption = "újra";  // <- freed later
 }

@@ -5,6 +5,7 @@
 #include <forms/form.h>
 #include <forms/image.h>
 #include <forms/label.h>
+#include <forms/panel.h>
 
 #include <climits>
 
@@ -41,6 +42,16 @@ class TfHibak final : public TForm {
   TButton* bException;
   TButton* bFelig;
   TButton* bSzamlal;
+  TButton* bNullFokusz;
+  TButton* bNullHatar;
+  TButton* bNullRajzol;
+  TButton* bNullEsemeny;
+  TButton* bTorolve;
+  TButton* bTorolveKattint;
+  TButton* bTorolveFokusz;
+  TButton* bTulajjal;
+  TButton* bFelszabadit;
+  TButton* bHasznal;
   TLabel* lKimenet;
   TEdit* eVisszaszamol;
   TEdit* eHosszabbodik;
@@ -67,6 +78,16 @@ class TfHibak final : public TForm {
   void bExceptionClick(TObject* Sender);
   void bFeligClick(TObject* Sender);
   void bSzamlalClick(TObject* Sender);
+  void bNullFokuszClick(TObject* Sender);
+  void bNullHatarClick(TObject* Sender);
+  void bNullRajzolClick(TObject* Sender);
+  void bNullEsemenyClick(TObject* Sender);
+  void bTorolveClick(TObject* Sender);
+  void bTorolveKattintClick(TObject* Sender);
+  void bTorolveFokuszClick(TObject* Sender);
+  void bTulajjalClick(TObject* Sender);
+  void bFelszabaditClick(TObject* Sender);
+  void bHasznalClick(TObject* Sender);
   void eVisszaszamolChange(TObject* Sender);
   void eHosszabbodikChange(TObject* Sender);
   void eVegtelenChange(TObject* Sender);
@@ -74,6 +95,9 @@ class TfHibak final : public TForm {
   int Mely(int n);
 
   TLabel* Nincs = nullptr;
+  TEdit* eNincs = nullptr;
+  TPanel* pNincs = nullptr;
+  TButton* Aldozat = nullptr;
   TPont* NincsPont = nullptr;
   TLabel* Vad = reinterpret_cast<TLabel*>(0xdead0000);
   int Nulla = 0;

@@ -1,0 +1,79 @@
+#include "forms/qt/freed_components.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstring>
+#include <new>
+
+namespace forms::qt {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// Reserved address space only: a use of a freed component reads a member, a vtable slot or a
+// function at some distance from the address its words hold, all within this.
+constexpr std::size_t RegionSize = 1 << 20;
+constexpr std::uintptr_t PoisonOffset = 64 * 1024;
+// How many freed components are held back: the last ones freed, which a mistaken handler is
+// most likely to touch, at a few hundred bytes each.
+constexpr std::size_t HeldBack = 64;
+
+// The region's start, which the fault handler reads: a plain word, set once.
+std::atomic<std::uintptr_t> regionLow{0};
+
+// The blocks held back, as operator delete, a plain function, must find them: one ring a
+// process, freed from the thread of the event loop only.
+struct HeldBlocks {
+  void* blocks[HeldBack] = {};
+  std::size_t sizes[HeldBack] = {};
+  std::size_t next = 0;
+};
+
+std::uintptr_t Region() {
+  static const std::uintptr_t low = [] {
+    void* region =
+        mmap(nullptr, RegionSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    const std::uintptr_t at = region == MAP_FAILED ? 0 : reinterpret_cast<std::uintptr_t>(region);
+    regionLow.store(at, std::memory_order_relaxed);
+    return at;
+  }();
+  return low;
+}
+
+}  // namespace
+
+void FreeComponent(void* block, std::size_t size) {
+  const std::uintptr_t low = Sanitized ? 0 : Region();
+  if (!low || !block) {
+    ::operator delete(block, size);
+    return;
+  }
+  const std::uintptr_t poison = low + PoisonOffset;
+  auto* bytes = static_cast<unsigned char*>(block);
+  for (std::size_t at = 0; at + sizeof poison <= size; at += sizeof poison)
+    std::memcpy(bytes + at, &poison, sizeof poison);
+  static HeldBlocks held;
+  if (void* oldest = held.blocks[held.next]) ::operator delete(oldest, held.sizes[held.next]);
+  held.blocks[held.next] = block;
+  held.sizes[held.next] = size;
+  held.next = (held.next + 1) % HeldBack;
+}
+
+bool IsFreedAddress(std::uintptr_t address) {
+  const std::uintptr_t low = regionLow.load(std::memory_order_relaxed);
+  return low && address >= low && address < low + RegionSize;
+}
+
+}  // namespace forms::qt
