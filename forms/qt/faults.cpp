@@ -77,6 +77,8 @@ struct Catching {
 #endif
   // The innermost FaultsThrow that lives, in the frame of the delivery or start-up that catches.
   const FaultsThrow* innermost = nullptr;
+  // What std::terminate did before, for what is not a Fault.
+  std::terminate_handler terminating = nullptr;
   volatile sig_atomic_t handling = 0;
 } catching;
 
@@ -495,6 +497,26 @@ void OnFault(int signal, siginfo_t* info, void* context) {
 #endif
 }
 
+// A Fault thrown into a function that may not throw (noexcept, or a destructor) ends the program
+// in std::terminate: with one line that says what and where, as for a fault that is not turned.
+[[noreturn]] void OnTerminate() {
+  if (const std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const Fault& fault) {
+      Line line;
+      line << program_invocation_short_name << ": " << KindTexts[fault.kind].line;
+      if (const std::string where = fault.Where(); !where.empty()) line << " at " << where.c_str();
+      line << ", in a function that may not throw (noexcept): the program ends";
+      line.Write();
+      std::abort();
+    } catch (...) {
+    }
+  }
+  if (catching.terminating) catching.terminating();
+  std::abort();
+}
+
 std::uintptr_t MainStackLow() {
   pthread_attr_t attributes;
   if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
@@ -619,6 +641,7 @@ void CatchFaults() {
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE})
     sigaction(signal, &action, nullptr);
+  catching.terminating = std::set_terminate(OnTerminate);
 #endif
 }
 

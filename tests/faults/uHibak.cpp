@@ -16,6 +16,11 @@ struct TRendrako {
   ~TRendrako() { ++count; }
 };
 
+// A function that may not throw, which a fault cannot leave.
+int Szelesseg(const TLabel* cimke) noexcept {
+  return cimke->Width;  // <- noexcept
+}
+
 bool Is(const char* mistake) {
   return std::strcmp(TfHibak::Mistake, mistake) == 0;
 }
@@ -102,6 +107,7 @@ TfHibak::~TfHibak() {
 void TfHibak::FormCreate(TObject*) {
   if (Is("destructor")) Close();
   if (Is("create")) Szamlalo = Nincs->Width;  // <- create
+  if (Is("noexcept")) Szamlalo = Szelesseg(Nincs);
   if (Is("layer"))
     Kep->Canvas->BrushCopy(Rect(0, 0, 8, 8), reinterpret_cast<TBitmap*>(Vad), Rect(0, 0, 8, 8),
                            clWhite);

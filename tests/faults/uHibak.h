@@ -25,7 +25,7 @@ class TfHibak final : public TForm {
 
   // Where the start-up makes the mistake outside the buttons: "constructor", "throw", "layer"
   // (in FormCreate, in the layer's code), "library" (in FormCreate, in the C++ library's),
-  // "destructor"; empty for none.
+  // "destructor", "noexcept" (in FormCreate, in a function that may not throw); empty for none.
   static const char* Mistake;
 
   TButton* bNullOlvas;

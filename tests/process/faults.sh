@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What ends a program, started as a user starts it: an error in a form's constructor is one line
 # on standard error and exit status 3; a fault in the layer's code or the C library's, or in the
-# program's where no handler runs, is one line that says what and where, and the fault's own
-# end. Under the sanitizers, their own report of a fault in a handler stands.
+# program's where no handler runs or in a function that may not throw, is one line that says what
+# and where, and the fault's own end (std::terminate's for the last). Under the sanitizers, their
+# own report of a fault in a handler stands.
 # Usage: faults.sh PROGRAM UNIT SANITIZED
 set -uo pipefail
 program=$1 unit=$2 sanitized=$3
@@ -53,5 +54,6 @@ expect constructor 3 "^hibak: TfHibak's constructor read through a null pointer,
 expect throw 3 "^hibak: TfHibak's constructor: Nem sikerült\.\$"
 expect destructor 139 "^hibak: read through a null pointer in TfHibak::~TfHibak\(\) at uHibak\.cpp:$(line destructor), where no handler runs: the program ends\$"
 expect layer 139 "^hibak: read through a wild pointer \(address 0xdead00b8\) in forms::TCanvas::BrushCopy\(.*\), in the layer's code, while a handler ran: the program ends\$"
+expect noexcept 134 "^hibak: read through a null pointer at uHibak\.cpp:$(line noexcept), in a function that may not throw \(noexcept\): the program ends\$"
 expect library 139 "^hibak: read through a wild pointer \(address 0xdead0000\) in (.* \()?libc\.so\.6\)?, while a handler ran: the program ends\$"
 exit $failed
