@@ -30,6 +30,7 @@
 #include <typeinfo>
 
 #include "forms/qt/freed_components.h"
+#include "forms/qt/language_and_look.h"
 
 namespace forms::qt {
 
@@ -65,6 +66,41 @@ constexpr std::string_view ThisFile = __FILE__;
 constexpr std::string_view LayerFolder =
     ThisFile.substr(0, ThisFile.size() - sizeof "qt/faults.cpp" + 1);
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("forms", text);
+}
+
+// What each kind of fault did, in the order of Fault::Kind: the box's sentence, whose subject is
+// the handler, and the words of the line that ends the program.
+struct KindText {
+  const char* box;
+  const char* line;
+};
+constexpr KindText KindTexts[] = {
+    {QT_TRANSLATE_NOOP("forms", "%1 read through a null pointer"),
+     QT_TRANSLATE_NOOP("forms", "read through a null pointer")},
+    {QT_TRANSLATE_NOOP("forms", "%1 wrote through a null pointer"),
+     QT_TRANSLATE_NOOP("forms", "wrote through a null pointer")},
+    {QT_TRANSLATE_NOOP("forms", "%1 read through a wild pointer (address %2)"),
+     QT_TRANSLATE_NOOP("forms", "read through a wild pointer")},
+    {QT_TRANSLATE_NOOP("forms", "%1 wrote through a wild pointer (address %2)"),
+     QT_TRANSLATE_NOOP("forms", "wrote through a wild pointer")},
+    {QT_TRANSLATE_NOOP("forms", "%1 divided an integer by zero"),
+     QT_TRANSLATE_NOOP("forms", "divided an integer by zero")},
+    {QT_TRANSLATE_NOOP("forms", "%1 divided the smallest integer by -1, whose result does not fit"),
+     QT_TRANSLATE_NOOP("forms", "divided the smallest integer by -1")},
+    {QT_TRANSLATE_NOOP("forms", "%1 divided an integer by zero, or the smallest one by -1"),
+     QT_TRANSLATE_NOOP("forms", "divided an integer by zero, or the smallest one by -1")},
+    {QT_TRANSLATE_NOOP("forms", "%1 ran out of stack: a function calls itself without end"),
+     QT_TRANSLATE_NOOP("forms", "ran out of stack")},
+    {QT_TRANSLATE_NOOP("forms", "%1 used memory that is not there (address %2)"),
+     QT_TRANSLATE_NOOP("forms", "used memory that is not there (a bus error)")},
+    {QT_TRANSLATE_NOOP("forms", "%1 used %2 through a null pointer"),
+     QT_TRANSLATE_NOOP("forms", "used a function of the layer through a null pointer")},
+    {QT_TRANSLATE_NOOP("forms", "%1 used a component after it was freed"),
+     QT_TRANSLATE_NOOP("forms", "used a component after it was freed")},
+};
+
 // What the signal handler reads. A handler of signals is one plain function for the process, so
 // what it needs is too: one object, here, set up once by CatchFaults and changed only by
 // FaultsThrow, on the thread of the event loop.
@@ -80,39 +116,35 @@ struct Catching {
   // What std::terminate did before, for what is not a Fault.
   std::terminate_handler terminating = nullptr;
   volatile sig_atomic_t handling = 0;
+  // The words of the line that ends the program, in the user's language from when the handlers
+  // are installed, in place: the signal handler only copies them, also while the program ends.
+  struct {
+    char kinds[std::size(KindTexts)][128] = {};
+    char address[128] = QT_TRANSLATE_NOOP("forms", " (address ");
+    char in[128] = QT_TRANSLATE_NOOP("forms", " in ");
+    char at[128] = QT_TRANSLATE_NOOP("forms", " at ");
+    char layersCode[128] = QT_TRANSLATE_NOOP("forms", ", in the layer's code");
+    char inHandler[128] = QT_TRANSLATE_NOOP("forms", ", while a handler ran");
+    char noHandler[128] = QT_TRANSLATE_NOOP("forms", ", where no handler runs");
+    char noexceptFunction[128] =
+        QT_TRANSLATE_NOOP("forms", ", in a function that may not throw (noexcept)");
+    char ends[128] = QT_TRANSLATE_NOOP("forms", ": the program ends");
+  } words;
 } catching;
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("forms", text);
+void TranslateFatalWords() {
+  auto& w = catching.words;
+  const auto translate = [](char(&text)[128], const char* english) {
+    std::snprintf(text, sizeof text, "%s", LayerText(english).toUtf8().constData());
+  };
+  for (std::size_t i = 0; i < std::size(KindTexts); ++i)
+    translate(w.kinds[i], KindTexts[i].line);
+  for (char(*text)[128] : {&w.address, &w.in, &w.at, &w.layersCode, &w.inHandler, &w.noHandler,
+                           &w.noexceptFunction, &w.ends}) {
+    const std::string english = *text;
+    translate(*text, english.c_str());
+  }
 }
-
-// What each kind of fault did, in the order of Fault::Kind: the box's sentence, whose subject is
-// the handler, and the words of the line that ends the program.
-struct KindText {
-  const char* box;
-  const char* line;
-};
-constexpr KindText KindTexts[] = {
-    {QT_TRANSLATE_NOOP("forms", "%1 read through a null pointer"), "read through a null pointer"},
-    {QT_TRANSLATE_NOOP("forms", "%1 wrote through a null pointer"), "wrote through a null pointer"},
-    {QT_TRANSLATE_NOOP("forms", "%1 read through a wild pointer (address %2)"),
-     "read through a wild pointer"},
-    {QT_TRANSLATE_NOOP("forms", "%1 wrote through a wild pointer (address %2)"),
-     "wrote through a wild pointer"},
-    {QT_TRANSLATE_NOOP("forms", "%1 divided an integer by zero"), "divided an integer by zero"},
-    {QT_TRANSLATE_NOOP("forms", "%1 divided the smallest integer by -1, whose result does not fit"),
-     "divided the smallest integer by -1"},
-    {QT_TRANSLATE_NOOP("forms", "%1 divided an integer by zero, or the smallest one by -1"),
-     "divided an integer by zero, or the smallest one by -1"},
-    {QT_TRANSLATE_NOOP("forms", "%1 ran out of stack: a function calls itself without end"),
-     "ran out of stack"},
-    {QT_TRANSLATE_NOOP("forms", "%1 used memory that is not there (address %2)"),
-     "used memory that is not there (a bus error)"},
-    {QT_TRANSLATE_NOOP("forms", "%1 used %2 through a null pointer"),
-     "used a function of the layer through a null pointer"},
-    {QT_TRANSLATE_NOOP("forms", "%1 used a component after it was freed"),
-     "used a component after it was freed"},
-};
 
 bool IsProgramFile(const char* file) {
   return file && std::strncmp(file, "/usr/", 5) != 0 &&
@@ -416,9 +448,10 @@ void AppendFunction(Line& line, const char* mangled) {
 [[noreturn]] void EndProgram(int signal, const siginfo_t& info, Fault::Kind kind, std::uintptr_t pc,
                              bool inHandler) {
   Line line;
-  line << program_invocation_short_name << ": " << KindTexts[kind].line;
+  const auto& words = catching.words;
+  line << program_invocation_short_name << ": " << words.kinds[kind];
   if (kind == Fault::WildRead || kind == Fault::WildWrite || kind == Fault::Bus)
-    line << " (address ", line.Hex(std::uintptr_t(info.si_addr)), line << ")";
+    line << words.address, line.Hex(std::uintptr_t(info.si_addr)), line << ")";
   Dl_info symbol{};
   if (InText(pc)) {
     const char* function = nullptr;
@@ -430,25 +463,24 @@ void AppendFunction(Line& line, const char* mangled) {
         },
         [](void*, const char*, int) {}, &function);
 #endif
-    if (function) line << " in ", AppendFunction(line, function);
+    if (function) line << words.in, AppendFunction(line, function);
     const SourceFrames source = SourceAt(pc);
     // The program's own line, where the fault is in code inlined there.
     if (source.ownFile)
-      line << " at " << BaseName(source.ownFile) << ":", line.Number(source.ownLine);
+      line << words.at << BaseName(source.ownFile) << ":", line.Number(source.ownLine);
     else if (source.file)
-      line << " at " << BaseName(source.file) << ":", line.Number(source.line);
-    if (!ProgramsOwn(pc)) line << ", in the layer's code";
+      line << words.at << BaseName(source.file) << ":", line.Number(source.line);
+    if (!ProgramsOwn(pc)) line << words.layersCode;
   } else if (dladdr(reinterpret_cast<void*>(pc), &symbol) && symbol.dli_fname) {
-    line << " in ";
+    line << words.in;
     if (symbol.dli_sname)
       AppendFunction(line, symbol.dli_sname), line << " (" << BaseName(symbol.dli_fname) << ")";
     else
       line << BaseName(symbol.dli_fname);
   } else {
-    line << " at ", line.Hex(pc);
+    line << words.at, line.Hex(pc);
   }
-  line << (inHandler ? ", while a handler ran" : ", where no handler runs");
-  line << ": the program ends";
+  line << (inHandler ? words.inHandler : words.noHandler) << words.ends;
   line.Write();
   // The fault's own end: the default action, the status of the signal.
   ::signal(signal, SIG_DFL);
@@ -505,9 +537,11 @@ void OnFault(int signal, siginfo_t* info, void* context) {
       std::rethrow_exception(current);
     } catch (const Fault& fault) {
       Line line;
-      line << program_invocation_short_name << ": " << KindTexts[fault.kind].line;
-      if (const std::string where = fault.Where(); !where.empty()) line << " at " << where.c_str();
-      line << ", in a function that may not throw (noexcept): the program ends";
+      const auto& words = catching.words;
+      line << program_invocation_short_name << ": " << words.kinds[fault.kind];
+      if (const std::string where = fault.Where(); !where.empty())
+        line << words.at << where.c_str();
+      line << words.noexceptFunction << words.ends;
       line.Write();
       std::abort();
     } catch (...) {
@@ -642,6 +676,7 @@ void CatchFaults() {
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE})
     sigaction(signal, &action, nullptr);
   catching.terminating = std::set_terminate(OnTerminate);
+  TranslateFatalWords();
 #endif
 }
 

@@ -384,5 +384,81 @@ szabványos hibakimenet megmondja, mi történt és hol).
         <source>%1 used a component after it was freed</source>
         <translation>%1 egy komponenst használt, miután az felszabadult</translation>
     </message>
+    <message>
+        <source>read through a null pointer</source>
+        <translation>null mutatón át olvasott</translation>
+    </message>
+    <message>
+        <source>wrote through a null pointer</source>
+        <translation>null mutatón át írt</translation>
+    </message>
+    <message>
+        <source>read through a wild pointer</source>
+        <translation>vad mutatón át olvasott</translation>
+    </message>
+    <message>
+        <source>wrote through a wild pointer</source>
+        <translation>vad mutatón át írt</translation>
+    </message>
+    <message>
+        <source>divided an integer by zero</source>
+        <translation>egész számot osztott nullával</translation>
+    </message>
+    <message>
+        <source>divided the smallest integer by -1</source>
+        <translation>a legkisebb egész számot osztotta -1-gyel</translation>
+    </message>
+    <message>
+        <source>divided an integer by zero, or the smallest one by -1</source>
+        <translation>egész számot osztott nullával, vagy a legkisebbet -1-gyel</translation>
+    </message>
+    <message>
+        <source>ran out of stack</source>
+        <translation>kifogyott a veremből</translation>
+    </message>
+    <message>
+        <source>used memory that is not there (a bus error)</source>
+        <translation>nem létező memóriát használt (buszhiba)</translation>
+    </message>
+    <message>
+        <source>used a function of the layer through a null pointer</source>
+        <translation>null mutatón át használta a réteg egy függvényét</translation>
+    </message>
+    <message>
+        <source>used a component after it was freed</source>
+        <translation>egy komponenst használt, miután az felszabadult</translation>
+    </message>
+    <message>
+        <source> (address </source>
+        <translation> (cím: </translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation>, függvény: </translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation>, hely: </translation>
+    </message>
+    <message>
+        <source>, in the layer&apos;s code</source>
+        <translation>, a réteg kódjában</translation>
+    </message>
+    <message>
+        <source>, while a handler ran</source>
+        <translation>, egy kezelő futása közben</translation>
+    </message>
+    <message>
+        <source>, where no handler runs</source>
+        <translation>, kezelőn kívül</translation>
+    </message>
+    <message>
+        <source>, in a function that may not throw (noexcept)</source>
+        <translation>, kivételt nem dobható (noexcept) függvényben</translation>
+    </message>
+    <message>
+        <source>: the program ends</source>
+        <translation>: a program véget ér</translation>
+    </message>
 </context>
 </TS>
