@@ -28,25 +28,24 @@ constexpr std::size_t RegionSize = 1 << 20;
 constexpr std::uintptr_t PoisonOffset = 64 * 1024;
 // How many freed components are held back: the last ones freed, which a mistaken handler is
 // most likely to touch, at a few hundred bytes each.
-constexpr std::size_t HeldBack = 64;
+constexpr std::size_t HeldBackCount = 64;
 
-// The region's start, which the fault handler reads: a plain word, set once.
-std::atomic<std::uintptr_t> regionLow{0};
-
-// The blocks held back, as operator delete, a plain function, must find them: one ring a
-// process, freed from the thread of the event loop only.
-struct HeldBlocks {
-  void* blocks[HeldBack] = {};
-  std::size_t sizes[HeldBack] = {};
+// The freed components held back and the region their words point into. operator delete and the
+// fault handler are plain functions, so this is one object for the process, used from the thread
+// of the event loop; the handler reads the region's start alone, a word set once.
+struct HeldBack {
+  std::atomic<std::uintptr_t> regionLow{0};
+  void* blocks[HeldBackCount] = {};
+  std::size_t sizes[HeldBackCount] = {};
   std::size_t next = 0;
-};
+} held;
 
 std::uintptr_t Region() {
   static const std::uintptr_t low = [] {
     void* region =
         mmap(nullptr, RegionSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     const std::uintptr_t at = region == MAP_FAILED ? 0 : reinterpret_cast<std::uintptr_t>(region);
-    regionLow.store(at, std::memory_order_relaxed);
+    held.regionLow.store(at, std::memory_order_relaxed);
     return at;
   }();
   return low;
@@ -64,15 +63,14 @@ void FreeComponent(void* block, std::size_t size) {
   auto* bytes = static_cast<unsigned char*>(block);
   for (std::size_t at = 0; at + sizeof poison <= size; at += sizeof poison)
     std::memcpy(bytes + at, &poison, sizeof poison);
-  static HeldBlocks held;
   if (void* oldest = held.blocks[held.next]) ::operator delete(oldest, held.sizes[held.next]);
   held.blocks[held.next] = block;
   held.sizes[held.next] = size;
-  held.next = (held.next + 1) % HeldBack;
+  held.next = (held.next + 1) % HeldBackCount;
 }
 
 bool IsFreedAddress(std::uintptr_t address) {
-  const std::uintptr_t low = regionLow.load(std::memory_order_relaxed);
+  const std::uintptr_t low = held.regionLow.load(std::memory_order_relaxed);
   return low && address >= low && address < low + RegionSize;
 }
 
