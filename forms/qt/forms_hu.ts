@@ -438,7 +438,7 @@ szabványos hibakimenet megmondja, mi történt és hol).
     </message>
     <message>
         <source> at </source>
-        <translation>, hely: </translation>
+        <translation>, itt: </translation>
     </message>
     <message>
         <source>, in the layer&apos;s code</source>

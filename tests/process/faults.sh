@@ -57,5 +57,5 @@ expect layer 139 "^hibak: read through a wild pointer \(address 0xdead00b8\) in 
 expect noexcept 134 "^hibak: read through a null pointer at uHibak\.cpp:$(line noexcept), in a function that may not throw \(noexcept\): the program ends\$"
 expect library 139 "^hibak: read through a wild pointer \(address 0xdead0000\) in (.* \()?libc\.so\.6\)?, while a handler ran: the program ends\$"
 # In a Hungarian locale the line is Hungarian, its words translated before any fault.
-LC_ALL= LC_MESSAGES= LANG=hu_HU.UTF-8 expect destructor 139 "^hibak: null mutatón át olvasott, függvény: TfHibak::~TfHibak\(\), hely: uHibak\.cpp:$(line destructor), kezelőn kívül: a program véget ér\$"
+LC_ALL= LC_MESSAGES= LANG=hu_HU.UTF-8 expect destructor 139 "^hibak: null mutatón át olvasott, függvény: TfHibak::~TfHibak\(\), itt: uHibak\.cpp:$(line destructor), kezelőn kívül: a program véget ér\$"
 exit $failed
