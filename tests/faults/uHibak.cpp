@@ -206,8 +206,8 @@ void TfHibak::bNullHatarClick(TObject*) {
 }
 
 void TfHibak::bNullRajzolClick(TObject*) {
+  // The call in tail position, where the compiler would jump to it, leaving no frame of its own.
   Nincs->Invalidate();  // <- null invalidate
-  ++Szamlalo;
 }
 
 void TfHibak::bNullEsemenyClick(TObject*) {
