@@ -311,9 +311,12 @@ void MakeTheCallFault(mcontext_t& m, const siginfo_t& info) {
 // through an event, not the program's call.
 struct ProgramsCall {
   bool found = false;
-  // The call in the program's code; 0 where the program's frame is gone (a call in tail
-  // position), and the delivery's frame comes next.
+  // The call in the program's code; 0 where the program's frame is not found before the
+  // delivery's.
   std::uintptr_t pc = 0;
+  // Whether the fault unwinds where it happened, through the clean-up of the function that
+  // faulted: its instruction is one that the compiler let throw.
+  bool unwinds = false;
   // The layer's function that the program called.
   const char* function = nullptr;
   // The frame that called the one that faulted, as it was at the call: its stack pointer, the
@@ -326,9 +329,39 @@ struct ProgramsCall {
 constexpr int KeptRegisters[] = {3, 6, 12, 13, 14, 15};  // rbx, rbp, r12 to r15
 constexpr int KeptInContext[] = {REG_RBX, REG_RBP, REG_R12, REG_R13, REG_R14, REG_R15};
 
-// The fault is made its caller's, at the call: the layer's function that faulted is left without
-// its own clean-up, as it was entered with the null pointer or the freed component that it
-// faulted on, and a load through `this` is one that GCC never lets throw.
+// Whether the personality routine finds the frame's instruction in the call-site table of its
+// language-specific data, as GCC writes it (uleb128 entries), so that a throw there unwinds the
+// frame; a frame without such data unwinds anywhere.
+bool Unwinds(_Unwind_Context* context, std::uintptr_t ip) {
+  const auto* data = static_cast<const unsigned char*>(_Unwind_GetLanguageSpecificData(context));
+  if (!data) return true;
+  const auto uleb = [&data] {
+    std::uintptr_t value = 0;
+    for (int shift = 0;; shift += 7) {
+      const unsigned char byte = *data++;
+      value |= std::uintptr_t(byte & 0x7F) << shift;
+      if (!(byte & 0x80)) return value;
+    }
+  };
+  constexpr unsigned char Omitted = 0xFF, Uleb128 = 0x01;
+  if (*data++ != Omitted) return false;
+  if (*data++ != Omitted) uleb();
+  if (*data++ != Uleb128) return false;
+  const std::uintptr_t length = uleb();
+  const unsigned char* const end = data + length;
+  const std::uintptr_t offset = ip - _Unwind_GetRegionStart(context);
+  while (data < end) {
+    const std::uintptr_t start = uleb(), size = uleb();
+    uleb();
+    uleb();
+    if (offset >= start && offset < start + size) return true;
+  }
+  return false;
+}
+
+// The fault is made its caller's, at the call, where it does not unwind where it happened (a
+// load through `this`, which GCC never lets throw): the layer's function that faulted is left
+// without its own clean-up, which it has none of yet where its first use of `this` faults.
 void ReturnToCaller(mcontext_t& m, const ProgramsCall& call) {
   m.gregs[REG_RIP] = greg_t(call.returnTo - 1);
   m.gregs[REG_RSP] = greg_t(call.callerSp);
@@ -370,6 +403,7 @@ ProgramsCall FindProgramsCall(std::uintptr_t faultPc) {
           if (!beforeInstruction || ip != w.faultPc) return _URC_NO_REASON;
           w.started = true;
           w.callee = ip;
+          w.call.unwinds = Unwinds(context, ip);
           return _URC_NO_REASON;
         }
         // Here the CFA is that of the frame below, which is this frame's stack pointer.
@@ -511,7 +545,7 @@ void OnFault(int signal, siginfo_t* info, void* context) {
   // component: the fault was entered with it, before the layer changed anything through it.
   if (inHandler && (kind == Fault::NullRead || kind == Fault::NullWrite || kind == Fault::Freed)) {
     if (const ProgramsCall call = FindProgramsCall(pc); call.found) {
-      ReturnToCaller(machine, call);
+      if (!call.unwinds) ReturnToCaller(machine, call);
       catching.handling = 0;
       const bool named = kind == Fault::Freed || call.function;
       throw Fault{kind == Fault::Freed ? kind
