@@ -306,13 +306,12 @@ void MakeTheCallFault(mcontext_t& m, const siginfo_t& info) {
 }
 
 // The frame of the program's own code from which the layer's faulting function was called, found
-// by unwinding from the fault: each frame between is the layer's, compiled so that the fault
-// unwinds through it, and none is Qt's or a library's, which would mean that the layer got there
-// through an event, not the program's call.
+// by unwinding from the fault, below the delivery that runs the handler: each frame between is
+// the layer's, and none is Qt's or a library's, which would mean that the layer got there through
+// an event, not the program's call.
 struct ProgramsCall {
   bool found = false;
-  // The call in the program's code; 0 where the program's frame is not found before the
-  // delivery's.
+  // The call in the program's code.
   std::uintptr_t pc = 0;
   // Whether the fault unwinds where it happened, through the clean-up of the function that
   // faulted: its instruction is one that the compiler let throw.
@@ -415,14 +414,8 @@ ProgramsCall FindProgramsCall(std::uintptr_t faultPc) {
             w.call.kept[i] = _Unwind_GetGR(context, KeptRegisters[i]);
         }
         const std::uintptr_t at = beforeInstruction ? ip : ip - 1;
-        if (sp > w.delivery) {
-          // Past the delivery's own frame: the program's call was the last thing in its frame, in
-          // tail position, and the function that faulted is the one it called.
-          w.call.found = true;
-          w.call.function = FunctionAt(w.faultPc);
-          return _URC_END_OF_STACK;
-        }
-        if (!InText(at)) return _URC_END_OF_STACK;
+        // Past the delivery's own frame, or in Qt's or a library's.
+        if (sp > w.delivery || !InText(at)) return _URC_END_OF_STACK;
         if (ProgramsOwn(at)) {
           w.call.found = true;
           w.call.pc = at;

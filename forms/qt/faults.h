@@ -34,7 +34,7 @@ struct Fault {
   Kind kind;
   std::uintptr_t address;
   // Where in the program's own code: the faulting instruction, or the call of the layer's
-  // function that faulted; 0 where the program's frame is not known.
+  // function that faulted.
   std::uintptr_t pc;
   // The symbol of the layer's function that faulted on a null pointer, as the line tables keep it.
   const char* function = nullptr;
