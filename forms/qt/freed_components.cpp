@@ -36,7 +36,6 @@ constexpr std::size_t HeldBackCount = 64;
 struct HeldBack {
   std::atomic<std::uintptr_t> regionLow{0};
   void* blocks[HeldBackCount] = {};
-  std::size_t sizes[HeldBackCount] = {};
   std::size_t next = 0;
 } held;
 
@@ -56,16 +55,15 @@ std::uintptr_t Region() {
 void FreeComponent(void* block, std::size_t size) {
   const std::uintptr_t low = Sanitized ? 0 : Region();
   if (!low || !block) {
-    ::operator delete(block, size);
+    ::operator delete(block);
     return;
   }
   const std::uintptr_t poison = low + PoisonOffset;
   auto* bytes = static_cast<unsigned char*>(block);
   for (std::size_t at = 0; at + sizeof poison <= size; at += sizeof poison)
     std::memcpy(bytes + at, &poison, sizeof poison);
-  if (void* oldest = held.blocks[held.next]) ::operator delete(oldest, held.sizes[held.next]);
+  if (void* oldest = held.blocks[held.next]) ::operator delete(oldest);
   held.blocks[held.next] = block;
-  held.sizes[held.next] = size;
   held.next = (held.next + 1) % HeldBackCount;
 }
 
