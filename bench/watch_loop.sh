@@ -53,12 +53,13 @@ watcher=$!
 window=$(new_window none 120) || { echo "watch loop: no window of $name"; exit 1; }
 settled 1
 
-# save FILE ORIGINAL LINE: the file saved with one line more, to the new window; prints ms.
+# save FILE ORIGINAL LINE: the file saved with one line more, in one write as an editor saves, to
+# the new window; prints ms.
 save() {
   local began count
   count=$(waits)
-  cp "$2" "$1"
-  echo "$3" >>"$1"
+  { cat "$2" && echo "$3"; } >"$work/saved"
+  cp "$work/saved" "$1"
   began=$(now_ms)
   window=$(new_window "$window" 60) || { echo "watch loop: no new window after a save" >&2; exit 1; }
   echo $(($(now_ms) - began))
@@ -84,8 +85,8 @@ report ".h saved" 2500 <"$work/times"
 save "$header" "$work/header" "" >/dev/null
 broken=$(($(wc -l <"$work/unit") + 1))
 before=$(wc -l <"$log")
-cp "$work/unit" "$source"
-echo "int broken = ;" >>"$source"
+{ cat "$work/unit" && echo "int broken = ;"; } >"$work/saved"
+cp "$work/saved" "$source"
 until tail -n +"$((before + 1))" "$log" | grep -q "stays as it was"; do sleep 0.1; done
 if tail -n +"$((before + 1))" "$log" | grep -q "^$name/$unit.cpp:$broken: " &&
   windows | grep -qx "$window"; then
