@@ -8,6 +8,8 @@
 #   language.sh FAULTS UNIT PICLIST SANITIZED
 # FAULTS is the window with the mistakes, UNIT its source, where "// <- MARK" marks the lines.
 # Under the sanitizers (SANITIZED 1) a fault is their report, and only the thrown values count.
+# The Hungarian quotation marks below are the log's own.
+# shellcheck disable=SC1111
 set -u
 faults=$(realpath "$1") unit=$2 piclist=$(realpath "$3") sanitized=$4
 [ -n "${DISPLAY:-}" ] || { echo "language: no DISPLAY; run under Xvfb"; exit 2; }
