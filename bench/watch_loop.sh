@@ -53,23 +53,41 @@ watcher=$!
 window=$(new_window none 120) || { echo "watch loop: no window of $name"; exit 1; }
 settled 1
 
-# save FILE ORIGINAL LINE: the file saved with one line more, to the new window; prints ms.
+# ninja's log: one line an edge, "start end mtime output hash", times in ms from ninja's start.
+# build_steps: the last build's unit compile, its link and its end, where the link ended.
+build_steps() {
+  awk -v unit="/$unit.cpp.o" -v program="bin/$name" '
+    substr($4, length($4) - length(unit) + 1) == unit {compile = $2 - $1}
+    $4 == program {link = $2 - $1; end = $2}
+    END {print compile + 0, link + 0, end + 0}' "$root/build/.ninja_log"
+}
+
+# save FILE ORIGINAL LINE: the file saved with one line more, in one write as an editor saves, to
+# the new window; prints ms, then the build's steps (build_steps).
 save() {
-  local began count
+  local began count total
   count=$(waits)
-  cp "$2" "$1"
-  echo "$3" >>"$1"
+  { cat "$2" && echo "$3"; } >"$work/saved"
+  cp "$work/saved" "$1"
   began=$(now_ms)
   window=$(new_window "$window" 60) || { echo "watch loop: no new window after a save" >&2; exit 1; }
-  echo $(($(now_ms) - began))
+  total=$(($(now_ms) - began))
+  echo "$total $(build_steps)"
   settled $((count + 1))
 }
 
+# report WHAT BUDGET <TIMES: the medians of the saves: the whole, ninja's compile of the unit,
+# its link and its whole build; the rest is ./run watch's own work and the program's start-up.
 report() {
-  local what=$1 budget=$2 total verdict=over
-  total=$(median)
+  local what=$1 budget=$2 total compile link build verdict=over
+  cat >"$work/report"
+  total=$(cut -d' ' -f1 "$work/report" | median)
+  compile=$(cut -d' ' -f2 "$work/report" | median)
+  link=$(cut -d' ' -f3 "$work/report" | median)
+  build=$(cut -d' ' -f4 "$work/report" | median)
   awk -v t="$total" -v b="$budget" 'BEGIN {exit !(t <= b)}' && verdict=ok
-  printf '%-12s %-12s %7.0f ms   <= %4d ms  %s\n' "$name" "$what" "$total" "$budget" "$verdict"
+  printf '%-10s %-10s %5.0f ms  ninja %4.0f (compile %4.0f, link %3.0f)  rest %4.0f  <= %4d ms  %s\n' \
+    "$name" "$what" "$total" "$build" "$compile" "$link" "$((${total%.*} - ${build%.*}))" "$budget" "$verdict"
 }
 
 save "$source" "$work/unit" "// warm-up" >/dev/null
@@ -84,14 +102,14 @@ report ".h saved" 2500 <"$work/times"
 save "$header" "$work/header" "" >/dev/null
 broken=$(($(wc -l <"$work/unit") + 1))
 before=$(wc -l <"$log")
-cp "$work/unit" "$source"
-echo "int broken = ;" >>"$source"
+{ cat "$work/unit" && echo "int broken = ;"; } >"$work/saved"
+cp "$work/saved" "$source"
 until tail -n +"$((before + 1))" "$log" | grep -q "stays as it was"; do sleep 0.1; done
 if tail -n +"$((before + 1))" "$log" | grep -q "^$name/$unit.cpp:$broken: " &&
   windows | grep -qx "$window"; then
-  printf '%-12s %-12s the old window stays, the error names %s\n' "$name" "broken save" "$unit.cpp:$broken"
+  printf '%-10s %-10s the old window stays, the error names %s\n' "$name" "broken save" "$unit.cpp:$broken"
 else
-  printf '%-12s %-12s FAILED: the old window or the error line is missing\n' "$name" "broken save"
+  printf '%-10s %-10s FAILED: the old window or the error line is missing\n' "$name" "broken save"
   sed 's/^/    /' "$log" | head -20
   exit 1
 fi
