@@ -63,20 +63,31 @@ expect() {
   fi
 }
 
+# button NAME: the middle of the button, at its place in the unit's list of buttons, which the
+# window lays out four to a row in cells of 124 x 24 from (8, 8), each 120 x 21.
+button() {
+  local i
+  i=$(sed -n '/const char\* names\[\] = {/,/};/p' "$unit" | grep -o '"b[A-Za-z]*"' |
+    grep -nx "\"$1\"" | cut -d: -f1)
+  [ -n "$i" ] || { echo "language: no button $1 in $unit" >&2; exit 2; }
+  local column=$(((i - 1) % 4)) row=$(((i - 1) / 4))
+  echo "$((8 + column * 124 + 60)),$((8 + row * 24 + 10))"
+}
+
 hu=hu_HU.UTF-8 en=C.UTF-8
-# The buttons, where the window lays them out: 8 + column x 124, 8 + row x 32, 120 x 25.
-zero=68,52 int=440,52 type=316,84 exception=440,84
-expect "a division by zero" $hu "" "$faults" "Hibák" $zero \
+zero=$(button bNulla) int=$(button bThrowInt) type=$(button bThrowType)
+exception=$(button bException)
+expect "a division by zero" $hu "" "$faults" "Hibák" "$zero" \
   "hibaablak „bNullaClick egész számot osztott nullával, itt: $(line 'zero division').” megnyílik"
-expect "a division by zero" $en "" "$faults" "Hibák" $zero \
+expect "a division by zero" $en "" "$faults" "Hibák" "$zero" \
   "error box \"bNullaClick divided an integer by zero, at $(line 'zero division').\" opens"
-expect "an int thrown" $hu "" "$faults" "Hibák" $int \
+expect "an int thrown" $hu "" "$faults" "Hibák" "$int" \
   "hibaablak „bThrowIntClick egy int értéket dobott: 42.” megnyílik"
-expect "a value of a type of the program's thrown" $hu "" "$faults" "Hibák" $type \
+expect "a value of a type of the program's thrown" $hu "" "$faults" "Hibák" "$type" \
   "hibaablak „bThrowTypeClick egy TPont típusú értéket dobott.” megnyílik"
 expect "a fault in the creation handler" $hu create "$faults" "Hibák" - \
   "hibaablak „FormCreate null mutatón át olvasott, itt: $(line create).” megnyílik"
-expect "the program's own exception" $hu "" "$faults" "Hibák" $exception \
+expect "the program's own exception" $hu "" "$faults" "Hibák" "$exception" \
   "hibaablak „Érvénytelen érték.” megnyílik"
 expect "a missing bitmap" $hu "" "$piclist" "" - \
   "hibaablak „Cannot open file SMILE.BMP.” megnyílik"
