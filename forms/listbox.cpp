@@ -91,7 +91,8 @@ void DrawRow(TListBox& list, QPainter& painter, const QStyleOptionViewItem& opti
   if (option.state & QStyle::State_HasFocus) state.flags |= odFocused;
   if (!(option.state & QStyle::State_Enabled)) state.flags |= odDisabled;
 
-  const qt::Router::Paint paint(list.Impl().WindowRouter());
+  qt::Router* router = list.Impl().WindowRouter();
+  const qt::AfterPainting::Paint paint(router ? &router->afterPainting : nullptr);
   painter.save();
   // Drawing stays within the row, as on the platform, and costs no more than the row.
   painter.setClipRect(option.rect, Qt::IntersectClip);
