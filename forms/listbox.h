@@ -4,11 +4,10 @@
 #include <string>
 
 #include "forms/canvas.h"
+#include "forms/components.h"
 #include "forms/control.h"
 
 namespace forms {
-
-class TListBox;
 
 // The items of a list box: each a string with an object reference beside it.
 class TStrings {

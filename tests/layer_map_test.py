@@ -8,10 +8,10 @@ every class of forms/*.h with a public property, event or method has one row in 
 table, which names its header, what it derives from and exactly its own public properties,
 events and methods; every row names such a class. The events' table gives each event of an
 event property with the parameters its handler takes, as forms/event.h words them; the map
-names every colour of forms/colors.h and every value of the headers' enumerations. The event
-log's list of the layer's component classes (LayerClasses) names exactly the components with
-events that the headers declare and derive nothing from. Prints each difference and exits 1 if
-there is any.
+names every colour of forms/colors.h and every value of the headers' enumerations. The list of
+the layer's component classes (FORMS_COMPONENTS in forms/components.h) names exactly the
+components with events that the headers declare and derive nothing from. Prints each
+difference and exits 1 if there is any.
 """
 import pathlib
 import re
@@ -125,9 +125,9 @@ def component_classes(source):
 
 
 def listed_classes(source):
-    text = (source / "forms" / "qt" / "event_log_selection.cpp").read_text(encoding="utf-8")
-    listed = re.search(r"LayerClasses\[\]\s*=\s*\{(.*?)\}", text, flags=re.S)
-    return set(re.findall(r'"(\w+)"', listed.group(1))) if listed else set()
+    text = (source / "forms" / "components.h").read_text(encoding="utf-8")
+    listed = re.search(r"#define FORMS_COMPONENTS\(X\)((?:.*\\\n)*.*)", text)
+    return set(re.findall(r"\bX\((\w+)\)", listed.group(1))) if listed else set()
 
 
 COLUMNS = ("Class", "Header", "Is a") + MEMBER_KINDS
@@ -216,9 +216,9 @@ def main():
         problems += check_readme(source, readme, classes)
     components, listed = component_classes(source), listed_classes(source)
     for name in sorted(components - listed):
-        problems.append(f"{name}: a component class missing from LayerClasses")
+        problems.append(f"{name}: a component class missing from FORMS_COMPONENTS")
     for name in sorted(listed - components):
-        problems.append(f"{name}: in LayerClasses, but no component class of forms/*.h")
+        problems.append(f"{name}: in FORMS_COMPONENTS, but no component class of forms/*.h")
     for problem in problems:
         print("layer map:", problem)
     if not problems:
