@@ -79,8 +79,6 @@ class TListBox : public TWinControl {
   void SetColor(TColor value) override;
 
  private:
-  friend class TStrings;
-
   int GetItemHeight() const { return itemHeight_; }
   void SetItemHeight(int value);
   bool GetSorted() const { return sorted_; }
