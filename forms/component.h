@@ -1,18 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "forms/impl.h"
 #include "forms/ordered_list.h"
 #include "forms/types.h"
 
 namespace forms {
-
-namespace qt {
-class EventLog;
-struct Delivery;
-}  // namespace qt
 
 class TComponent;
 
@@ -41,8 +38,8 @@ class WeakLink {
   }
   ~WeakLink() { Detach(); }
 
-  inline void Attach(const TComponent* target);
-  inline void Detach();
+  void Attach(const TComponent* target);
+  void Detach();
 
   const TComponent* target_ = nullptr;
 
@@ -97,6 +94,10 @@ class TComponent : public TObject {
   int ComponentCount() const { return int(components_.size()); }
   TComponent* Components(int index) const { return components_.at(index); }
 
+  // What the layer keeps of every component behind it: whether it is being freed, the Weak
+  // references to it, its place among its owner's, how deep the deliveries of its events nest.
+  detail::Impl<TComponent>& Impl() const { return *d_; }
+
  protected:
   // Where freeing begins, in the first of the layer's destructors to run: from here on no event
   // reaches a handler of the component or of anything it owns, since the handlers' object may
@@ -105,39 +106,9 @@ class TComponent : public TObject {
   void DestroyComponents();
 
  private:
-  friend class WeakLink;
-  friend class qt::EventLog;
-  friend struct qt::Delivery;
-
   OrderedList<TComponent> components_;
-  // The component's place among its owner's components when it was made.
-  const int creationIndex_;
   int created_ = 0;
-  bool freeing_ = false;
-  // How deep the deliveries of this component's events are nested in one another.
-  int delivering_ = 0;
-  // The deepest of them since the log last said, where the log does not show each.
-  int deepest_ = 0;
-  mutable WeakLink* links_ = nullptr;
+  const std::unique_ptr<detail::Impl<TComponent>> d_;
 };
-
-void WeakLink::Attach(const TComponent* target) {
-  if (!target || target->freeing_) return;
-  target_ = target;
-  next_ = target->links_;
-  if (next_) next_->previous_ = this;
-  target->links_ = this;
-}
-
-void WeakLink::Detach() {
-  if (!target_) return;
-  if (previous_)
-    previous_->next_ = next_;
-  else
-    target_->links_ = next_;
-  if (next_) next_->previous_ = previous_;
-  target_ = nullptr;
-  previous_ = next_ = nullptr;
-}
 
 }  // namespace forms

@@ -1,13 +1,6 @@
 #include "forms/form.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
-
 #include "forms/qt/accessible.h"
-#include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/limits.h"
@@ -28,36 +21,10 @@ std::unique_ptr<qt::ControlPeer> MakeWindow(TForm& form) {
   return qt::MakeWidget<qt::FormWidget>(form);
 }
 
-// The top-left at which the frame lies on the available area of its screen, moved no further
-// than needed; a frame larger than the area keeps its top-left corner on it.
-QPoint OnScreen(const QRect& frame) {
-  QScreen* screen = QGuiApplication::screenAt(frame.center());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return frame.topLeft();
-  const QRect area = screen->availableGeometry();
-  auto fit = [](int at, int size, int start, int length) {
-    return std::max(start, std::min(at, start + length - size));
-  };
-  return {fit(frame.x(), frame.width(), area.x(), area.width()),
-          fit(frame.y(), frame.height(), area.y(), area.height())};
-}
-
-// Gives the form the outer size, its client area never less than nothing. The window's pixels
-// are a picture of the form's size, so the picture limit holds for it.
-void Resize(QWidget& window, long long width, long long height) {
-  width = std::max<long long>(width, TForm::FrameLeft + TForm::FrameRight);
-  height = std::max<long long>(height, TForm::FrameTop + TForm::FrameBottom);
-  qt::PictureLimit::Require(QT_TRANSLATE_NOOP("forms", "Window"), width, height);
-  window.resize(int(width) - TForm::FrameLeft - TForm::FrameRight,
-                int(height) - TForm::FrameTop - TForm::FrameBottom);
-}
-
 }  // namespace
 
 TForm::TForm() : TWinControl(nullptr) {
   Adopt(MakeWindow(*this));
-  Window(*this).setAutoFillBackground(true);
-  Window(*this).setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 TForm::~TForm() {
@@ -65,7 +32,7 @@ TForm::~TForm() {
   BeginFree();
   DestroyComponents();
   // The program has no main window any more.
-  if (Window(*this).endsProgram) QCoreApplication::quit();
+  Window(*this).FormFreed();
 }
 
 void TForm::DoCreate() {
@@ -77,25 +44,25 @@ void TForm::Close() {
 }
 
 std::string TForm::GetCaption() const {
-  return qt::ToStd(Window(*this).windowTitle());
+  return Window(*this).Caption();
 }
 void TForm::SetCaption(std::string value) {
-  Window(*this).setWindowTitle(qt::ToQString(value));
+  Window(*this).SetCaption(value);
 }
 
 bool TForm::GetVisible() const {
   return Window(*this).isVisible();
 }
 void TForm::SetVisible(bool value) {
-  QWidget* w = &Window(*this);
+  qt::FormWidget& window = Window(*this);
   // A window that opens past the edge of a small screen is moved onto it, keeping its size.
-  if (value && !w->isVisible()) {
-    w->move(OnScreen(QRect(Left, Top, Width, Height)));
+  if (value && !window.isVisible()) {
+    window.PlaceOnScreen(Left, Top, Width, Height);
     if (qt::EventLog* log = qt::EventLog::Find()) log->NotShown(*this);
   }
-  w->setVisible(value);
+  window.setVisible(value);
   // Qt would pick the first focusable widget in creation order; the tab order decides here.
-  if (value && !w->focusWidget())
+  if (value && !window.focusWidget())
     if (TWinControl* first = FirstInTabOrder()) first->SetFocus();
 }
 
@@ -115,26 +82,26 @@ int TForm::GetWidth() const {
   return ClientWidth + FrameLeft + FrameRight;
 }
 void TForm::SetWidth(int value) {
-  Resize(Window(*this), value, Height);
+  Window(*this).SetOuterSize(value, Height);
 }
 int TForm::GetHeight() const {
   return ClientHeight + FrameTop + FrameBottom;
 }
 void TForm::SetHeight(int value) {
-  Resize(Window(*this), Width, value);
+  Window(*this).SetOuterSize(Width, value);
 }
 
 int TForm::GetClientWidth() const {
   return Window(*this).width();
 }
 void TForm::SetClientWidth(int value) {
-  Resize(Window(*this), value + (long long)FrameLeft + FrameRight, Height);
+  Window(*this).SetOuterSize(value + (long long)FrameLeft + FrameRight, Height);
 }
 int TForm::GetClientHeight() const {
   return Window(*this).height();
 }
 void TForm::SetClientHeight(int value) {
-  Resize(Window(*this), Width, value + (long long)FrameTop + FrameBottom);
+  Window(*this).SetOuterSize(Width, value + (long long)FrameTop + FrameBottom);
 }
 
 }  // namespace forms

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "forms/canvas.h"
+#include "forms/components.h"
 #include "forms/control.h"
 
 namespace forms {
-
-class TListBox;
 
 // The items of a list box: each a string with an object reference beside it.
 class TStrings {
@@ -80,8 +79,6 @@ class TListBox : public TWinControl {
   void SetColor(TColor value) override;
 
  private:
-  friend class TStrings;
-
   int GetItemHeight() const { return itemHeight_; }
   void SetItemHeight(int value);
   bool GetSorted() const { return sorted_; }

@@ -1,50 +1,14 @@
 #include "forms/shape.h"
 
-#include <QPainter>
-
-#include <algorithm>
-
-#include "forms/qt/convert.h"
-#include "forms/qt/painted_peer.h"
+#include "forms/qt/shape_peer.h"
 
 namespace forms {
-
-namespace {
-
-class ShapePeer : public qt::PaintedPeer {
- public:
-  explicit ShapePeer(TShape& owner) : PaintedPeer(owner), shape(owner) {}
-
-  void Paint(QPainter& painter) override {
-    // A pen of width w lies on the bounds, w / 2 inside them; a 1-pixel pen paints the first and
-    // last rows and columns, as a rectangle's outline does on the platform.
-    const int penWidth = std::max(1, int(shape.Pen->Width));
-    painter.setPen(QPen(qt::ToQColor(shape.Pen->Color), penWidth, Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin));
-    painter.setBrush(qt::ToQColor(shape.Brush->Color));
-    // The pen's middle runs half a pen inside the bounds, so that the outline covers whole
-    // pixels at any screen scale.
-    const qreal inset = penWidth / 2.0;
-    const QRectF figure(inset, inset, bounds_.width() - penWidth, bounds_.height() - penWidth);
-    if (shape.Shape == stCircle)
-      painter.drawEllipse(figure);
-    else
-      painter.drawRect(figure);
-  }
-
-  QAccessible::Role Role() const override { return QAccessible::Graphic; }
-
- private:
-  const TShape& shape;
-};
-
-}  // namespace
 
 TShape::TShape(TComponent* owner)
     : TControl(owner),
       Pen(std::make_unique<TPen>([this] { Invalidate(); })),
       Brush(std::make_unique<TBrush>([this] { Invalidate(); })) {
-  Adopt(qt::MakePeer<ShapePeer>(*this));
+  Adopt(qt::MakePeer<qt::ShapePeer>(*this));
   SetBounds(0, 0, 65, 65);
 }
 

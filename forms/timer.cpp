@@ -5,12 +5,7 @@
 
 namespace forms {
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), d_(std::make_unique<qt::TimerData>()) {
-  // Qt's default coarse timer may fire 5 % early or late; the programs count their steps in
-  // ticks, so the ticks keep to the interval as closely as the system allows.
-  d_->timer->setTimerType(Qt::PreciseTimer);
-  // The Qt timer outlives a timer freed in its own tick, whose connection goes with it.
-  QObject::connect(d_->timer, &QTimer::timeout, [this] { Timer(); });
+TTimer::TTimer(TComponent* owner) : TComponent(owner), d_(std::make_unique<qt::TimerData>(*this)) {
   Update();
 }
 
@@ -29,10 +24,7 @@ void TTimer::SetEnabled(bool value) {
 }
 
 void TTimer::Update() {
-  if (enabled_ && interval_ > 0)
-    d_->timer->start(interval_);
-  else
-    d_->timer->stop();
+  d_->Run(enabled_ ? interval_ : 0);
 }
 
 void TTimer::Timer() {

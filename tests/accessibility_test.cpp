@@ -416,26 +416,39 @@ class TfHints : public TForm {
 
 TEST(Accessibility, AHintNamesAControlThatShowsNoWordsAndDescribesOneThatDoes) {
   auto form = ui::Open<TfHints>();
+  auto lists = ui::Open<TfProg5>();
+  auto sketcher = ui::Open<TfRajzolo>();
   const struct {
     TControl* control;
+    QAccessible::Role role;
     const char* name;
     const char* description;
   } cases[] = {
-      {form->bGomb, ">", "Jobbra visz"},
-      {form->bUres, "Semmi", ""},
-      {form->lbLista, "Gyümölcsök", ""},
-      {form->Kep, "Rajzlap", ""},
-      {form->eMezo, "", ""},
+      {form->bGomb, QAccessible::Button, ">", "Jobbra visz"},
+      {form->bUres, QAccessible::Button, "Semmi", ""},
+      {form->lbLista, QAccessible::List, "Gyümölcsök", ""},
+      {form->Kep, QAccessible::Graphic, "Rajzlap", ""},
+      {form->eMezo, QAccessible::EditableText, "", ""},
+      // What the programs say of their wordless controls.
+      {lists->bJobbra, QAccessible::Button, ">", "A kijelölt elemeket a jobb listába viszi"},
+      {lists->bJobbraMind, QAccessible::Button, ">>", "Minden elemet a jobb listába visz"},
+      {lists->bBalra, QAccessible::Button, "<", "A kijelölt elemeket a bal listába viszi"},
+      {lists->bBalraMind, QAccessible::Button, "<<", "Minden elemet a bal listába visz"},
+      {lists->bBezar, QAccessible::Button, "Bezár", ""},
+      {sketcher->Kep, QAccessible::Graphic, "Rajzlap", ""},
   };
   for (const auto& c : cases) {
+    EXPECT_EQ(ui::Accessible(c.control)->role(), c.role) << c.name;
     EXPECT_EQ(Name(c.control), QString::fromUtf8(c.name)) << c.name;
     EXPECT_EQ(Description(c.control), QString::fromUtf8(c.description)) << c.name;
   }
-  // Nothing of it shows.
+}
+
+TEST(Accessibility, AHintDoesNotShowAndItsChangeIsTold) {
+  auto form = ui::Open<TfHints>();
   EXPECT_EQ(std::string(form->bGomb->Caption), ">");
   EXPECT_EQ(ui::Widget(form->bGomb)->toolTip(), "");
 
-  // A changed Hint is told.
   Heard heard;
   form->bGomb->Hint = "Balra visz";
   EXPECT_EQ(Description(form->bGomb), "Balra visz");
@@ -443,29 +456,6 @@ TEST(Accessibility, AHintNamesAControlThatShowsNoWordsAndDescribesOneThatDoes) {
   EXPECT_TRUE(std::ranges::any_of(told, [&](const Heard::Event& e) {
     return e.type == QAccessible::DescriptionChanged && e.object == ui::Widget(form->bGomb);
   }));
-}
-
-TEST(Accessibility, TheProgramsSayWhatTheirWordlessControlsDo) {
-  auto lists = ui::Open<TfProg5>();
-  const struct {
-    TControl* button;
-    const char* name;
-    const char* description;
-  } moves[] = {
-      {lists->bJobbra, ">", "A kijelölt elemeket a jobb listába viszi"},
-      {lists->bJobbraMind, ">>", "Minden elemet a jobb listába visz"},
-      {lists->bBalra, "<", "A kijelölt elemeket a bal listába viszi"},
-      {lists->bBalraMind, "<<", "Minden elemet a bal listába visz"},
-      {lists->bBezar, "Bezár", ""},
-  };
-  for (const auto& m : moves) {
-    EXPECT_EQ(ui::Accessible(m.button)->role(), QAccessible::Button) << m.name;
-    EXPECT_EQ(Name(m.button), QString::fromUtf8(m.name));
-    EXPECT_EQ(Description(m.button), QString::fromUtf8(m.description)) << m.name;
-  }
-  auto sketcher = ui::Open<TfRajzolo>();
-  EXPECT_EQ(Name(sketcher->Kep), "Rajzlap");
-  EXPECT_EQ(ui::Accessible(sketcher->Kep)->role(), QAccessible::Graphic);
 }
 
 TEST(Accessibility, ButtonsArePressedThroughTheirActionAndStripTheirShortcutMark) {

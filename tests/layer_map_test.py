@@ -8,10 +8,11 @@ every class of forms/*.h with a public property, event or method has one row in 
 table, which names its header, what it derives from and exactly its own public properties,
 events and methods; every row names such a class. The events' table gives each event of an
 event property with the parameters its handler takes, as forms/event.h words them; the map
-names every colour of forms/colors.h and every value of the headers' enumerations. The event
-log's list of the layer's component classes (LayerClasses) names exactly the components with
-events that the headers declare and derive nothing from. Prints each difference and exits 1 if
-there is any.
+names every colour of forms/colors.h and every value of the headers' enumerations. The list of
+the layer's component classes (FORMS_COMPONENTS in forms/components.h) names exactly the
+components with events that the headers declare and derive nothing from. The layout of the
+code ("## How the code is laid out", "## A kód felépítése") names every file of forms/ and
+forms/qt/, and no other. Prints each difference and exits 1 if there is any.
 """
 import pathlib
 import re
@@ -125,9 +126,9 @@ def component_classes(source):
 
 
 def listed_classes(source):
-    text = (source / "forms" / "qt" / "event_log_selection.cpp").read_text(encoding="utf-8")
-    listed = re.search(r"LayerClasses\[\]\s*=\s*\{(.*?)\}", text, flags=re.S)
-    return set(re.findall(r'"(\w+)"', listed.group(1))) if listed else set()
+    text = (source / "forms" / "components.h").read_text(encoding="utf-8")
+    listed = re.search(r"#define FORMS_COMPONENTS\(X\)((?:.*\\\n)*.*)", text)
+    return set(re.findall(r"\bX\((\w+)\)", listed.group(1))) if listed else set()
 
 
 COLUMNS = ("Class", "Header", "Is a") + MEMBER_KINDS
@@ -208,21 +209,61 @@ def check_readme(source, readme, classes):
     return problems + [f"{readme}: {p}" for p in compare_rows(classes, rows)]
 
 
+LAYOUTS = {"README.md": "How the code is laid out", "README.hu.md": "A kód felépítése"}
+
+
+def layout_problems(source, readme):
+    """The files of forms/ (listed two deep) and forms/qt/ (four deep) that the layout's block
+    leaves out, and the names it lists that are no file there."""
+    text = (source / readme).read_text(encoding="utf-8")
+    found = re.search(r"^## " + re.escape(LAYOUTS[readme]) + r"\n+```\n(.*?)^```", text,
+                      flags=re.S | re.M)
+    if not found:
+        return [f"{readme} has no section \"## {LAYOUTS[readme]}\" with the layout"]
+    listed = {2: set(), 4: set()}
+    inside = False
+    for line in found.group(1).splitlines():
+        if line.startswith("forms/"):
+            inside = True
+            continue
+        if inside and not line.startswith(" "):
+            break
+        indent = len(line) - len(line.lstrip(" "))
+        if not inside or indent not in listed:
+            continue
+        names = line.strip().split("  ")[0]
+        # "button, edit, ... (.h/.cpp)": the names before the extensions they share.
+        if "(.h/.cpp)" in names:
+            listed[indent] |= set(re.findall(r"[a-z_]+", names.split("(")[0]))
+        listed[indent] |= set(re.findall(r"\b([a-z_]+)\.(?:h|cpp|ts|\*)", names))
+    files = {2: {f.name.split(".")[0] for f in (source / "forms").iterdir() if f.is_file()},
+             4: {f.name.split(".")[0] for f in (source / "forms" / "qt").iterdir() if f.is_file()}}
+    problems = []
+    for indent, folder in ((2, "forms/"), (4, "forms/qt/")):
+        for name in sorted(files[indent] - listed[indent]):
+            problems.append(f"{readme}: the layout does not list {folder}{name}")
+        for name in sorted(listed[indent] - files[indent]):
+            problems.append(f"{readme}: the layout lists {folder}{name}, which is no file there")
+    return problems
+
+
 def main():
     source = pathlib.Path(sys.argv[1])
     classes = headers(source)
     problems = []
     for readme in MAPS:
         problems += check_readme(source, readme, classes)
+        problems += layout_problems(source, readme)
     components, listed = component_classes(source), listed_classes(source)
     for name in sorted(components - listed):
-        problems.append(f"{name}: a component class missing from LayerClasses")
+        problems.append(f"{name}: a component class missing from FORMS_COMPONENTS")
     for name in sorted(listed - components):
-        problems.append(f"{name}: in LayerClasses, but no component class of forms/*.h")
+        problems.append(f"{name}: in FORMS_COMPONENTS, but no component class of forms/*.h")
     for problem in problems:
         print("layer map:", problem)
     if not problems:
-        print(f"layer map: {len(classes)} classes, as their headers declare them, in both READMEs")
+        print(f"layer map: {len(classes)} classes, as their headers declare them, and every file "
+              "of the layer, in both READMEs")
     return 1 if problems else 0
 
 

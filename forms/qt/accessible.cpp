@@ -34,8 +34,6 @@ const std::vector<PaintedPeer*>& PaintedChildren(const TWinControl* parent) {
   return parent->Impl().Painted()->All();
 }
 
-void (*listener)(QAccessibleEvent*) = nullptr;
-
 QString Words(const TControl& control) {
   return QString::fromStdString(control.Hint);
 }
@@ -565,31 +563,53 @@ struct Report {
   QPointer<QWidget> subject;
   QStringList items;
 };
-std::vector<Report> reports;
 
-// Tells each report as "name: items"; more than a few items only by their number.
-void TellReports() {
-  QStringList told;
-  for (const Report& report : std::exchange(reports, {})) {
-    if (!report.subject) continue;
-    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(report.subject);
-    QString name = about ? about->text(QAccessible::Name) : QString();
-    const QString items =
-        report.items.size() > 3
-            ? QCoreApplication::translate("forms", "%n items", nullptr, int(report.items.size()))
-            : report.items.join(", ");
-    if (name.endsWith(':')) name.chop(1);
-    told << (name.isEmpty() ? items : name + ": " + items);
+// What the controls tell beyond Qt's own events: the reports that wait for the event loop to
+// turn, and the listener that takes the events in a screen reader's place. A child of the
+// application, made when it is first asked for, so that it goes with the application.
+class Telling : public QObject {
+ public:
+  static Telling& Application() {
+    QObject* app = QCoreApplication::instance();
+    auto* found = app->findChild<QObject*>(ObjectName, Qt::FindDirectChildrenOnly);
+    return found ? static_cast<Telling&>(*found) : *new Telling(app);
   }
-  Speak(told.join(". "));
-}
+
+  // Tells each report as "name: items"; more than a few items only by their number.
+  void TellReports() {
+    QStringList told;
+    for (const Report& report : std::exchange(reports, {})) {
+      if (!report.subject) continue;
+      QAccessibleInterface* about = QAccessible::queryAccessibleInterface(report.subject);
+      QString name = about ? about->text(QAccessible::Name) : QString();
+      const QString items =
+          report.items.size() > 3
+              ? QCoreApplication::translate("forms", "%n items", nullptr, int(report.items.size()))
+              : report.items.join(", ");
+      if (name.endsWith(':')) name.chop(1);
+      told << (name.isEmpty() ? items : name + ": " + items);
+    }
+    Speak(told.join(". "));
+  }
+
+  std::vector<Report> reports;
+  void (*listener)(QAccessibleEvent*) = nullptr;
+
+ private:
+  static constexpr const char* ObjectName = "forms: what screen readers are told";
+
+  explicit Telling(QObject* app) : QObject(app) { setObjectName(ObjectName); }
+};
 
 }  // namespace
 
 void Tell(QWidget* subject, const QString& item, bool adding) {
   if (!Listening() || !subject->isVisible()) return;
   const QString said = item.isEmpty() ? QCoreApplication::translate("forms", "empty") : item;
-  if (reports.empty()) QMetaObject::invokeMethod(qApp, &TellReports, Qt::QueuedConnection);
+  Telling& telling = Telling::Application();
+  std::vector<Report>& reports = telling.reports;
+  if (reports.empty())
+    QMetaObject::invokeMethod(&telling, &Telling::TellReports, Qt::QueuedConnection);
   auto at = std::find_if(reports.begin(), reports.end(),
                          [subject](const Report& r) { return r.subject == subject; });
   if (at == reports.end())
@@ -642,18 +662,18 @@ void WordsChanged(const TControl& control) {
 }
 
 bool Listening() {
-  return listener || QAccessible::isActive();
+  return QAccessible::isActive() || Telling::Application().listener;
 }
 
 void Send(QAccessibleEvent& event) {
-  if (listener)
+  if (auto* listener = Telling::Application().listener)
     listener(&event);
   else
     QAccessible::updateAccessibility(&event);
 }
 
 void ListenInstead(void (*to)(QAccessibleEvent*)) {
-  listener = to;
+  Telling::Application().listener = to;
 }
 
 void InstallAccessibility() {

@@ -32,14 +32,16 @@ qt::FormWidget* BoxOwner() {
 // The window whose paint event runs a handler now, if one does.
 qt::FormWidget* Painting() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* form = dynamic_cast<qt::FormWidget*>(w); form && form->router.Painting()) return form;
+    if (auto* form = dynamic_cast<qt::FormWidget*>(w);
+        form && form->router.afterPainting.Painting())
+      return form;
   return nullptr;
 }
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   // A box's own event loop inside a paint event would paint again within the painting.
   if (qt::FormWidget* painting = Painting()) {
-    painting->router.AfterPainting([icon, text] { ShowBox(icon, text); });
+    painting->router.afterPainting.Run([icon, text] { ShowBox(icon, text); });
     return;
   }
   qt::FormWidget* owner = BoxOwner();

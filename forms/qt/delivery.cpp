@@ -15,14 +15,15 @@ void Delivery::Stop(const TComponent& component, const char* event) {
                                   "%1 raises itself again and again: its handler was stopped "
                                   "%2 calls deep")
           .arg(QString::fromStdString(name))
-          .arg(component.delivering_)
+          .arg(component.Impl().delivering)
           .toStdString());
   ShowException(&error);
 }
 
 void Delivery::NestingHidden(TComponent& component) {
-  if (EventLog* log = EventLog::Find()) log->NestingHidden(component, component.deepest_);
-  component.deepest_ = 0;
+  int& deepest = component.Impl().deepest;
+  if (EventLog* log = EventLog::Find()) log->NestingHidden(component, deepest);
+  deepest = 0;
 }
 
 }  // namespace forms::qt

@@ -13,6 +13,7 @@
 
 #include "forms/component.h"
 #include "forms/event.h"
+#include "forms/qt/component_data.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/event_log_arguments.h"
 #include "forms/qt/faults.h"
@@ -46,8 +47,11 @@ struct Delivery {
   // from within is stopped only where the stack would run out.
   template <Literal N, class E, class... Passed>
   bool operator()(TComponent& component, const EventProperty<N, E>& event, Passed&&... args) const {
-    if (component.freeing_) return false;
-    const int depth = component.delivering_;
+    // Empty from the start for a component that has begun to be freed.
+    const Weak<TComponent> alive(&component);
+    if (!alive) return false;
+    detail::Impl<TComponent>& part = component.Impl();
+    const int depth = part.delivering;
     // The log whose line this is, under which what the handler causes is indented.
     EventLog* shownIn = nullptr;
     EventLog* const log = EventLog::Find();
@@ -63,12 +67,11 @@ struct Delivery {
       return true;
     }
     if (log && depth >= EventLog::NestingShown) [[unlikely]]
-      component.deepest_ = std::max(component.deepest_, depth + 1);
+      part.deepest = std::max(part.deepest, depth + 1);
     // A copy runs, since the handler may free the component, and the event with it.
     const E call = event;
-    const Weak<TComponent> alive(&component);
     const EventLog::Cause cause(shownIn);
-    ++component.delivering_;
+    ++part.delivering;
     try {
       const FaultsThrow faults;
       call(std::forward<Passed>(args)...);
@@ -76,8 +79,8 @@ struct Delivery {
       ShowError(alive.get(), N.text, call.HandlerName());
     }
     if (alive) {
-      --component.delivering_;
-      if (depth == EventLog::NestingShown - 1 && component.deepest_) [[unlikely]]
+      --part.delivering;
+      if (depth == EventLog::NestingShown - 1 && part.deepest) [[unlikely]]
         NestingHidden(component);
     }
     return true;

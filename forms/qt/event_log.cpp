@@ -2,10 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "forms/control.h"
@@ -13,44 +9,16 @@
 
 namespace forms::qt {
 
-namespace {
-
-// The same pipe or terminal as the descriptor, opened anew so that writing to it never blocks
-// without changing how the descriptor that others share writes; the descriptor itself for
-// anything else, and where it cannot be opened anew.
-int OpenNonBlocking(int descriptor) {
-  struct stat status;
-  if (fstat(descriptor, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)))
-    return descriptor;
-  const std::string path = "/proc/self/fd/" + std::to_string(descriptor);
-  const int opened = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  return opened >= 0 ? opened : descriptor;
-}
-
-}  // namespace
-
 EventLog::EventLog(Selection selection, int descriptor)
     : QObject(QCoreApplication::instance()),
       selection_(std::move(selection)),
-      filtered_(!selection_.components.empty() || !selection_.events.empty()),
-      descriptor_(descriptor == NoOutput ? NoOutput : OpenNonBlocking(descriptor)),
-      ownDescriptor_(descriptor_ != descriptor),
-      writing_(descriptor_ != NoOutput) {
+      filtered_(!selection_.components.empty() || !selection_.events.empty()) {
   previousLog_ = active_;
   active_ = this;
   clock_.start();
   // Nothing to write to: Qt's messages stay where they go without a log.
-  if (!writing_) {
-    stopped_ = true;
-    return;
-  }
-  // A regular file takes every write at once; what else could not be opened without blocking
-  // is asked before each write.
-  struct stat status;
-  askFirst_ = !ownDescriptor_ && !(fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode));
-  writable_ = new QSocketNotifier(descriptor_, QSocketNotifier::Write, this);
-  writable_->setEnabled(false);
-  connect(writable_, &QSocketNotifier::activated, this, [this] { Flush(); });
+  if (descriptor == NoOutput) return;
+  writer_ = std::make_unique<LogWriter>(descriptor, clock_);
   // Qt's messages come through one plain function for the process, which finds the one log
   // there is.
   previousHandler_ = qInstallMessageHandler(QtMessages);
@@ -58,16 +26,16 @@ EventLog::EventLog(Selection selection, int descriptor)
 
 EventLog::~EventLog() {
   active_ = previousLog_;
-  if (descriptor_ == NoOutput) return;
-  qInstallMessageHandler(previousHandler_);
-  // What the reader has not yet taken goes if it takes it soon; the program is ending.
-  Flush(ExitWaitMs);
-  if (ownDescriptor_) close(descriptor_);
+  if (writer_) qInstallMessageHandler(previousHandler_);
+}
+
+void EventLog::Line(const std::string& text, const TComponent* component) {
+  if (reader_) reader_->Logged(component, clock_.elapsed(), depth_, text);
+  if (writer_) writer_->Write(text, depth_);
 }
 
 void EventLog::SetReader(Reader* reader) {
   reader_ = reader;
-  stopped_ = !writing_ && !reader_;
 }
 
 void EventLog::Delivered(const TComponent& component, const char* event, bool handled,

@@ -5,10 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QtGlobal>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +16,9 @@
 #include <vector>
 
 #include "forms/component.h"
+#include "forms/qt/log_writer.h"
 
 namespace forms::qt {
-
-// A count with its thousands apart: 1 287.
-std::string Grouped(long long count);
 
 class EventLog : public QObject {
  public:
@@ -51,11 +49,9 @@ class EventLog : public QObject {
   // The descriptor of a log that writes nowhere but to its reader.
   static constexpr int NoOutput = -1;
 
-  // Logs the events delivered from now on in the application, a child of it, to
-  // the descriptor, which it never waits for: lines that its reader cannot take now wait, and
-  // those that do not fit are counted and reported in one line once writing works again. A
-  // reader that goes away stops the writing. Qt's own messages come in the log too, marked,
-  // unless it writes nowhere.
+  // Logs the events delivered from now on in the application, a child of it, to the
+  // descriptor, through a writer that never waits for it (log_writer.h). Qt's own messages come
+  // in the log too, marked, unless it writes nowhere.
   explicit EventLog(Selection selection, int descriptor = 2);
   ~EventLog() override;
 
@@ -68,7 +64,7 @@ class EventLog : public QObject {
   const Selection& SelectionGiven() const { return selection_; }
 
   bool Shows(const TComponent& component, const char* event, bool handled) {
-    if (stopped_ || !(handled || selection_.all)) return false;
+    if (Stopped() || !(handled || selection_.all)) return false;
     return !filtered_ || Selected(component, event);
   }
   // A delivery: the handler's name, none for a handler not bound by name, or no handler.
@@ -116,14 +112,10 @@ class EventLog : public QObject {
   static const std::vector<std::string>& EventNames();
 
  private:
+  // Whether nothing takes the lines any more, neither the output nor a reader.
+  bool Stopped() const { return !reader_ && !(writer_ && writer_->Writing()); }
   bool Selected(const TComponent& component, const char* event);
-  std::string Stamped(const std::string& text, int depth) const;
   void Line(const std::string& text, const TComponent* component = nullptr);
-  // The line that reports the lines dropped, if any were, goes after those that wait.
-  void TakeDropped();
-  // Writes what waits as far as the reader takes it without waiting, or waiting up to the
-  // milliseconds given.
-  void Flush(int waitMs = 0);
   void QtMessage(const QString& message);
   static void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
@@ -131,25 +123,14 @@ class EventLog : public QObject {
   // it.
   static inline EventLog* active_ = nullptr;
 
-  // How long the log waits at the end for a reader that is behind.
-  static constexpr int ExitWaitMs = 500;
-
   const Selection selection_;
   const bool filtered_;
-  // The log's own descriptor for the output, where it could open one that never blocks.
-  const int descriptor_;
-  const bool ownDescriptor_;
-  bool askFirst_ = false;
-  // Whether the descriptor is still written; the log stops once nothing takes its lines.
-  bool writing_;
-  bool stopped_ = false;
+  QElapsedTimer clock_;
+  // None for a log that writes nowhere but to its reader; it goes before the clock it reads.
+  std::unique_ptr<LogWriter> writer_;
   Reader* reader_ = nullptr;
-  std::string waiting_;
-  long long dropped_ = 0;
-  QSocketNotifier* writable_ = nullptr;
   QtMessageHandler previousHandler_ = nullptr;
   EventLog* previousLog_ = nullptr;
-  QElapsedTimer clock_;
   int depth_ = 0;
   std::map<std::type_index, std::string> classNames_;
 };

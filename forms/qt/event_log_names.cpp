@@ -7,6 +7,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "forms/qt/component_data.h"
+
 namespace forms::qt {
 
 const std::string& EventLog::ClassOf(const TComponent& component) {
@@ -25,7 +27,7 @@ const std::string& EventLog::ClassOf(const TComponent& component) {
 
 std::string EventLog::NameOf(const TComponent& component) {
   if (!component.Name.empty()) return component.Name;
-  return ClassOf(component) + "#" + std::to_string(component.creationIndex_);
+  return ClassOf(component) + "#" + std::to_string(component.Impl().creationIndex);
 }
 
 }  // namespace forms::qt

@@ -13,7 +13,7 @@ void EventLog::QtMessages(QtMsgType type, const QMessageLogContext& context,
   if (app && QThread::currentThread() == app->thread()) {
     if (EventLog* log = Find()) {
       log->QtMessage(message);
-      if (type == QtFatalMsg) log->Flush(ExitWaitMs);
+      if (type == QtFatalMsg && log->writer_) log->writer_->Flush(LogWriter::ExitWaitMs);
       return;
     }
   }

@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "forms/components.h"
 #include "forms/event.h"
 
 namespace forms::qt {
 
 namespace {
 
-// The classes of the layer's components, by which those made at run time, which have no name,
-// are chosen.
-const char* const LayerClasses[] = {"TButton",  "TEdit",  "TForm",        "TImage", "TLabel",
-                                    "TListBox", "TPanel", "TSpeedButton", "TShape", "TTimer"};
+bool IsComponentClass(const std::string& name) {
+#define FORMS_COMPONENT_NAMED(kind) || name == #kind
+  return false FORMS_COMPONENTS(FORMS_COMPONENT_NAMED);
+#undef FORMS_COMPONENT_NAMED
+}
 
 }  // namespace
 
@@ -65,9 +67,7 @@ std::vector<std::string> EventLog::NamesNotFound(const TComponent& form) const {
   const std::vector<std::string> names = ComponentNames(form);
   std::vector<std::string> missing;
   for (const std::string& given : selection_.components)
-    if (std::find(names.begin(), names.end(), given) == names.end() &&
-        std::find(std::begin(LayerClasses), std::end(LayerClasses), given) ==
-            std::end(LayerClasses))
+    if (std::find(names.begin(), names.end(), given) == names.end() && !IsComponentClass(given))
       missing.push_back(given);
   return missing;
 }

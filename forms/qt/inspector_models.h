@@ -15,11 +15,8 @@
 #include <vector>
 
 #include "forms/component.h"
+#include "forms/components.h"
 #include "forms/qt/inspector_properties.h"
-
-namespace forms {
-class TForm;
-}
 
 namespace forms::qt {
 

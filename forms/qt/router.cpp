@@ -1,10 +1,5 @@
 #include "forms/qt/router.h"
 
-#include <QMetaObject>
-#include <QPointer>
-
-#include <utility>
-
 #include "forms/qt/input_codes.h"
 #include "forms/qt/painted_controls.h"
 #include "forms/qt/painted_peer.h"
@@ -131,19 +126,6 @@ void Router::FocusOut(TWinControl& control, QFocusEvent* e) {
   Router* router = control.Impl().WindowRouter();
   if (router && router->entered_.get() == &control) router->entered_ = nullptr;
   control.DoExit();
-}
-
-void Router::AfterPainting(std::function<void()> show) {
-  if (showPending_) return;
-  showPending_ = true;
-  // Dropped if the window goes first, which may also happen while the box shows.
-  QMetaObject::invokeMethod(
-      &window_,
-      [this, show = std::move(show), window = QPointer<QWidget>(&window_)] {
-        show();
-        if (window) showPending_ = false;
-      },
-      Qt::QueuedConnection);
 }
 
 }  // namespace forms::qt

@@ -11,9 +11,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
-
 #include "forms/component.h"
+#include "forms/qt/after_painting.h"
 
 namespace forms {
 class TControl;
@@ -31,7 +30,7 @@ bool TakeKey(TWinControl& control, QKeyEvent* e);
 // One router a form's window, owned by the form's widget.
 class Router {
  public:
-  explicit Router(QWidget& window) : window_(window) {}
+  explicit Router(QWidget& window) : afterPainting(window) {}
 
   // Qt's events at a control's own widget, the link back to the control.
   static void Mouse(WidgetLink& link, QWidget& source, QMouseEvent* e);
@@ -42,31 +41,12 @@ class Router {
   bool Captured(const TControl& control) const { return capture_.get() == &control; }
   void SetCapture(TControl* control) { capture_ = control; }
 
-  // Runs `show` once the window has painted: no box may open inside a paint event. Whatever
-  // else asks before `show` has returned is dropped, so that rows that all fail show one box.
-  void AfterPainting(std::function<void()> show);
-  // Whether a handler runs inside a paint event of the window.
-  bool Painting() const { return painting_ > 0; }
-
-  // Marks a paint of the window while it lasts.
-  class Paint {
-   public:
-    explicit Paint(Router* router) : router_(router) {
-      if (router_) ++router_->painting_;
-    }
-    Paint(const Paint&) = delete;
-    ~Paint() {
-      if (router_) --router_->painting_;
-    }
-
-   private:
-    Router* router_;
-  };
+  // What waits until the window's paints that run handlers are over.
+  AfterPainting afterPainting;
 
  private:
   void Hover(TControl* control);
 
-  QWidget& window_;
   Weak<TControl> capture_;
   // The lightweight control that took the press of the buttons now down, if one did.
   Weak<TControl> pressed_;
@@ -77,8 +57,6 @@ class Router {
   Weak<TControl> hovered_;
   // The control that the focus last entered; re-activating the window enters it no more.
   Weak<TWinControl> entered_;
-  bool showPending_ = false;
-  int painting_ = 0;
 };
 
 }  // namespace forms::qt

@@ -1,11 +1,13 @@
-#include "forms/qt/event_log.h"
+#include "forms/qt/log_writer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +23,18 @@ namespace {
 // What waits for a slow reader beyond what its pipe holds; lines past it are dropped and counted.
 constexpr std::size_t WaitingLimit = 16 * 1024;
 
+// The same pipe or terminal as the descriptor, opened anew so that writing to it never blocks
+// without changing how the descriptor that others share writes; the descriptor itself for
+// anything else, and where it cannot be opened anew.
+int OpenNonBlocking(int descriptor) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)))
+    return descriptor;
+  const std::string path = "/proc/self/fd/" + std::to_string(descriptor);
+  const int opened = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  return opened >= 0 ? opened : descriptor;
+}
+
 }  // namespace
 
 std::string Grouped(long long count) {
@@ -33,7 +47,26 @@ std::string Grouped(long long count) {
   return grouped;
 }
 
-std::string EventLog::Stamped(const std::string& text, int depth) const {
+LogWriter::LogWriter(int descriptor, const QElapsedTimer& clock)
+    : descriptor_(OpenNonBlocking(descriptor)),
+      ownDescriptor_(descriptor_ != descriptor),
+      clock_(clock),
+      writable_(new QSocketNotifier(descriptor_, QSocketNotifier::Write, this)) {
+  // A regular file takes every write at once; what else could not be opened without blocking
+  // is asked before each write.
+  struct stat status;
+  askFirst_ = !ownDescriptor_ && !(fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode));
+  writable_->setEnabled(false);
+  connect(writable_, &QSocketNotifier::activated, this, [this] { Flush(); });
+}
+
+LogWriter::~LogWriter() {
+  // What the reader has not yet taken goes if it takes it soon; the program is ending.
+  Flush(ExitWaitMs);
+  if (ownDescriptor_) close(descriptor_);
+}
+
+std::string LogWriter::Stamped(const std::string& text, int depth) const {
   char time[24];
   std::snprintf(time, sizeof time, "%6lld ", static_cast<long long>(clock_.elapsed()));
   std::string line = time + std::string(2 * depth, ' ') + text;
@@ -50,20 +83,18 @@ std::string EventLog::Stamped(const std::string& text, int depth) const {
   return line + "\n";
 }
 
-void EventLog::Line(const std::string& text, const TComponent* component) {
-  if (stopped_) return;
-  if (reader_) reader_->Logged(component, clock_.elapsed(), depth_, text);
+void LogWriter::Write(const std::string& text, int depth) {
   if (!writing_) return;
   if (waiting_.size() > WaitingLimit) {
     ++dropped_;
     return;
   }
   TakeDropped();
-  waiting_ += Stamped(text, depth_);
+  waiting_ += Stamped(text, depth);
   Flush();
 }
 
-void EventLog::TakeDropped() {
+void LogWriter::TakeDropped() {
   if (dropped_ == 0) return;
   waiting_ +=
       Stamped("... " + (dropped_ == 1 ? QCoreApplication::translate("forms", "%1 line dropped")
@@ -74,7 +105,7 @@ void EventLog::TakeDropped() {
   dropped_ = 0;
 }
 
-void EventLog::Flush(int waitMs) {
+void LogWriter::Flush(int waitMs) {
   const QDeadlineTimer deadline(waitMs);
   while (writing_ && !waiting_.empty()) {
     if (askFirst_ || waitMs > 0) {
@@ -96,13 +127,12 @@ void EventLog::Flush(int waitMs) {
       // The rest once the reader has taken some.
       break;
     } else if (errno != EINTR) {
-      // The reader has gone, or the output takes nothing more: the log stops writing.
+      // The reader has gone, or the output takes nothing more: nothing is written any more.
       writing_ = false;
-      stopped_ = !reader_;
       waiting_.clear();
     }
   }
-  if (writable_) writable_->setEnabled(!waiting_.empty());
+  writable_->setEnabled(!waiting_.empty());
 }
 
 }  // namespace forms::qt
