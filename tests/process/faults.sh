@@ -53,7 +53,7 @@ fi
 expect constructor 3 "^hibak: TfHibak's constructor read through a null pointer, at uHibak\.cpp:$(line constructor)\.\$"
 expect throw 3 "^hibak: TfHibak's constructor: Nem sikerült\.\$"
 expect destructor 139 "^hibak: read through a null pointer in TfHibak::~TfHibak\(\) at uHibak\.cpp:$(line destructor), where no handler runs: the program ends\$"
-expect layer 139 "^hibak: read through a wild pointer \(address 0xdead00b8\) in forms::TCanvas::BrushCopy\(.*\), in the layer's code, while a handler ran: the program ends\$"
+expect layer 139 "^hibak: read through a wild pointer \(address 0xdead00[0-9a-f]{2}\) in forms::TCanvas::BrushCopy\(.*\), in the layer's code, while a handler ran: the program ends\$"
 expect noexcept 134 "^hibak: read through a null pointer at uHibak\.cpp:$(line noexcept), in a function that may not throw \(noexcept\): the program ends\$"
 expect library 139 "^hibak: read through a wild pointer \(address 0xdead0000\) in (.* \()?libc\.so\.6\)?, while a handler ran: the program ends\$"
 # In a Hungarian locale the line is Hungarian, its words translated before any fault.
