@@ -232,8 +232,8 @@ def layout_problems(source, readme):
         if not inside or indent not in listed:
             continue
         names = line.strip().split("  ")[0]
-        # "button, edit, ... (.h/.cpp)": the names before the extensions they share.
-        if "(.h/.cpp)" in names:
+        # "button, edit, ... (.h/.cpp)" or "(.h)": the names before the extensions they share.
+        if re.search(r"\(\.h(/\.cpp)?\)", names):
             listed[indent] |= set(re.findall(r"[a-z_]+", names.split("(")[0]))
         listed[indent] |= set(re.findall(r"\b([a-z_]+)\.(?:h|cpp|ts|\*)", names))
     files = {2: {f.name.split(".")[0] for f in (source / "forms").iterdir() if f.is_file()},

@@ -1,5 +1,6 @@
 #include "forms/qt/button_widget.h"
 
+#include "forms/button.h"
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 
@@ -45,3 +46,20 @@ void ButtonWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace forms::qt
+
+namespace forms {
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+  Adopt(qt::MakeWidget<qt::ButtonWidget>(*this));
+  SetBounds(0, 0, 75, 25);
+}
+
+std::string TButton::GetCaption() const {
+  return qt::Widget<qt::ButtonWidget>(*this).Caption();
+}
+
+void TButton::SetCaption(std::string value) {
+  qt::Widget<qt::ButtonWidget>(*this).SetCaption(value);
+}
+
+}  // namespace forms

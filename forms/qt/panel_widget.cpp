@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "forms/panel.h"
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/painted_controls.h"
@@ -39,3 +40,20 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
 }
 
 }  // namespace forms::qt
+
+namespace forms {
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+  Adopt(qt::MakeWidget<qt::PanelWidget>(*this));
+  SetBounds(0, 0, 185, 41);
+}
+
+std::string TPanel::GetCaption() const {
+  return qt::Widget<qt::PanelWidget>(*this).Caption();
+}
+
+void TPanel::SetCaption(std::string value) {
+  qt::Widget<qt::PanelWidget>(*this).SetCaption(value);
+}
+
+}  // namespace forms

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/qt/convert.h"
+#include "forms/shape.h"
 
 namespace forms::qt {
 
@@ -26,3 +27,20 @@ void ShapePeer::Paint(QPainter& painter) {
 }
 
 }  // namespace forms::qt
+
+namespace forms {
+
+TShape::TShape(TComponent* owner)
+    : TControl(owner),
+      Pen(std::make_unique<TPen>([this] { Invalidate(); })),
+      Brush(std::make_unique<TBrush>([this] { Invalidate(); })) {
+  Adopt(qt::MakePeer<qt::ShapePeer>(*this));
+  SetBounds(0, 0, 65, 65);
+}
+
+void TShape::SetShape(TShapeType value) {
+  shape_ = value;
+  Invalidate();
+}
+
+}  // namespace forms
