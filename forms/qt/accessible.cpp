@@ -24,7 +24,7 @@
 #include "forms/qt/painted_controls.h"
 #include "forms/qt/painted_index.h"
 #include "forms/qt/painted_peer.h"
-#include "forms/qt/windowed_peer.h"
+#include "forms/qt/widget_link.h"
 
 namespace forms::qt {
 

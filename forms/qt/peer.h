@@ -12,12 +12,12 @@
 #include <QWidget>
 
 #include "forms/control.h"
-#include "forms/qt/router.h"
 
 namespace forms {
 
 namespace qt {
 class PaintedIndex;
+class Router;
 }  // namespace qt
 
 template <>

@@ -1,9 +1,10 @@
 #include "forms/qt/router.h"
 
+#include "forms/qt/delivery.h"
 #include "forms/qt/input_codes.h"
 #include "forms/qt/painted_controls.h"
 #include "forms/qt/painted_peer.h"
-#include "forms/qt/windowed_peer.h"
+#include "forms/qt/widget_link.h"
 
 namespace forms::qt {
 

@@ -13,27 +13,9 @@
 #include "forms/qt/delivery.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/router.h"
+#include "forms/qt/widget_link.h"
 
 namespace forms::qt {
-
-// What every widget of a windowed control has: the link back to its control, which is empty
-// once the control begins to be freed. The widget outlives the control by at most one turn of
-// the event loop, since Qt may still be delivering an event to it.
-class WidgetLink {
- public:
-  Weak<TWinControl> control;
-  // Set on a form's window, which routes the events of every control in it.
-  Router* router = nullptr;
-
-  virtual bool ClicksItself() const { return false; }
-  // Repaints all that shows the control.
-  virtual void Repaint() = 0;
-  // What a screen reader is told of the control, if the widget's own is not enough.
-  virtual QAccessibleInterface* MakeAccessible() { return nullptr; }
-
- protected:
-  ~WidgetLink() = default;
-};
 
 // The peer of a windowed control.
 class WindowedPeer final : public ControlPeer {
