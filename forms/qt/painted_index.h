@@ -2,56 +2,29 @@
 
 #include <QRect>
 
-#include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
-
-#include "forms/ordered_list.h"
 
 namespace forms::qt {
 
 class PaintedPeer;
 
-// A parent's painted controls in creation order, found by place in square cells of its client
-// area, so that a press or a small repaint looks only at the controls near it, however many
-// the parent holds. Each control comes and goes in constant time (the cells keep no order:
-// what is found is put in creation order), so that a hundred thousand of them are made and
-// freed in time in proportion to their number.
+// A parent's painted controls in creation order, found by place, so that a press or a small
+// repaint looks only at the controls near it. The controls keep it up to date through this face,
+// which knows nothing of them; PaintedGrid is the index behind it.
 class PaintedIndex {
  public:
+  virtual ~PaintedIndex() = default;
+
   // A control new to the parent paints above the ones before it.
-  void Insert(PaintedPeer* control);
+  virtual void Insert(PaintedPeer* control) = 0;
   // A control moved or resized: indexed anew at the next look-up.
-  void Moved(PaintedPeer* control);
-  void Remove(PaintedPeer* control);
+  virtual void Moved(PaintedPeer* control) = 0;
+  virtual void Remove(PaintedPeer* control) = 0;
 
   // Every control, in creation order.
-  const std::vector<PaintedPeer*>& All() { return all_.Items(); }
-  // The controls whose bounds may meet the area, in creation order: those of the cells it
-  // touches, or all of them for an area so wide that looking at each costs less.
-  std::vector<PaintedPeer*> Near(const QRect& area);
-
- private:
-  static constexpr int Shift = 6;  // cells of 64 x 64 pixels
-  static constexpr int MostCells = 64;
-
-  static std::uint64_t Key(int cx, int cy) {
-    return std::uint64_t(std::uint32_t(cx)) << 32 | std::uint32_t(cy);
-  }
-  static QRect Cells(const QRect& r) {
-    return QRect(QPoint(r.left() >> Shift, r.top() >> Shift),
-                 QPoint(r.right() >> Shift, r.bottom() >> Shift));
-  }
-  void Unindex(PaintedPeer* control);
-  void Flush();
-
-  OrderedList<PaintedPeer> all_;
-  std::unordered_map<std::uint64_t, std::unordered_set<PaintedPeer*>> cells_;
-  // Controls too large for cells, looked at always.
-  std::unordered_set<PaintedPeer*> large_;
-  std::unordered_set<PaintedPeer*> pending_;
-  std::uint64_t next_ = 0;
+  virtual const std::vector<PaintedPeer*>& All() = 0;
+  // The controls whose bounds may meet the area, in creation order.
+  virtual std::vector<PaintedPeer*> Near(const QRect& area) = 0;
 };
 
 }  // namespace forms::qt

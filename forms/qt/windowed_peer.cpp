@@ -2,7 +2,7 @@
 
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
-#include "forms/qt/painted_index.h"
+#include "forms/qt/painted_grid.h"
 
 namespace forms::qt {
 
@@ -54,7 +54,7 @@ QAccessibleInterface* WindowedPeer::Accessible() {
 }
 
 PaintedIndex* WindowedPeer::Painted() {
-  if (!painted_) painted_ = std::make_unique<PaintedIndex>();
+  if (!painted_) painted_ = std::make_unique<PaintedGrid>();
   return painted_.get();
 }
 

@@ -1,4 +1,4 @@
-#include "forms/qt/painted_index.h"
+#include "forms/qt/painted_grid.h"
 
 #include <algorithm>
 
@@ -6,24 +6,24 @@
 
 namespace forms::qt {
 
-void PaintedIndex::Insert(PaintedPeer* control) {
+void PaintedGrid::Insert(PaintedPeer* control) {
   control->order = ++next_;
   all_.push_back(control);
   Moved(control);
 }
 
-void PaintedIndex::Moved(PaintedPeer* control) {
+void PaintedGrid::Moved(PaintedPeer* control) {
   Unindex(control);
   control->indexed = PaintedPeer::Indexed::Pending;
   pending_.insert(control);
 }
 
-void PaintedIndex::Remove(PaintedPeer* control) {
+void PaintedGrid::Remove(PaintedPeer* control) {
   Unindex(control);
   all_.erase(control);
 }
 
-void PaintedIndex::Unindex(PaintedPeer* control) {
+void PaintedGrid::Unindex(PaintedPeer* control) {
   switch (control->indexed) {
     case PaintedPeer::Indexed::No:
       return;
@@ -48,7 +48,7 @@ void PaintedIndex::Unindex(PaintedPeer* control) {
   control->indexed = PaintedPeer::Indexed::No;
 }
 
-void PaintedIndex::Flush() {
+void PaintedGrid::Flush() {
   for (PaintedPeer* control : pending_) {
     // Asking for the bounds lets a label measure its text.
     control->indexedBounds = control->Bounds();
@@ -69,7 +69,7 @@ void PaintedIndex::Flush() {
   pending_.clear();
 }
 
-std::vector<PaintedPeer*> PaintedIndex::Near(const QRect& area) {
+std::vector<PaintedPeer*> PaintedGrid::Near(const QRect& area) {
   if (area.isEmpty()) return {};
   const QRect cells = Cells(area);
   if (qint64(cells.width()) * cells.height() > MostCells) return All();
