@@ -1,11 +1,11 @@
-// What screen readers learn about the controls that their parent paints: Qt knows only
-// widgets, so the form's and the panels' interfaces list the painted controls after their
-// widgets, each with an interface of its own. Edit fields and list boxes take their names and
-// labelled-by relations from the painted labels that describe them. A form also holds a
-// notification, through which screen readers hear of changes away from the focus (Tell, below).
+// What screen readers learn about the controls when they ask: the interfaces of the windowed
+// controls, and of the controls that their parent paints. Qt knows only widgets, so the form's
+// and the panels' interfaces list the painted controls after their widgets, each with an
+// interface of its own; a form's lists its notification (telling.h) last. Edit fields and list
+// boxes take their names and labelled-by relations from the painted labels that describe them.
 
 #include <QAccessibleWidget>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +24,7 @@
 #include "forms/qt/painted_controls.h"
 #include "forms/qt/painted_index.h"
 #include "forms/qt/painted_peer.h"
+#include "forms/qt/telling.h"
 #include "forms/qt/widget_link.h"
 
 namespace forms::qt {
@@ -159,46 +160,12 @@ QList<QWidget*> ShownChildren(const QWidget* widget) {
   return shown;
 }
 
-// A form's notification: the last change away from the focus, in words. Qt 6.4 has no
-// announcement event, its bridge sends a changed name or description without the new text, and
-// Orca speaks other changes only of the control with the focus; but it speaks a notification as
-// it shows, wherever the focus is.
-class NewsAccessible : public LeafAccessible {
- public:
-  explicit NewsAccessible(QWidget* window) : window_(window) {}
-
-  bool isValid() const override { return bool(window_); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(window_);
-  }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? news : QString();
-  }
-  QRect rect() const override { return {}; }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = news.isEmpty() || !window_ || !window_->isVisible();
-    return state;
-  }
-
-  QString news;
-
- private:
-  QPointer<QWidget> window_;
-};
-
 // A form's or a panel's interface: its shown widgets first, then its painted controls, then,
 // for a form, its notification.
-class ContainerAccessible : public ControlAccessible {
+class ContainerAccessible : public ControlAccessible, public NewsHolder {
  public:
   ContainerAccessible(QWidget* widget, const TWinControl* control, QAccessible::Role role)
       : ControlAccessible(widget, role), control_(control) {}
-  ~ContainerAccessible() override {
-    if (news_) QAccessible::deleteAccessibleInterface(news_);
-  }
 
   int childCount() const override {
     return int(ShownChildren(widget()).size() + PaintedChildren(control_).size()) + HasNews();
@@ -210,7 +177,7 @@ class ContainerAccessible : public ControlAccessible {
     const auto& painted = PaintedChildren(control_);
     const auto at = std::size_t(index - widgets.size());
     if (at < painted.size()) return painted[at]->Accessible();
-    return at == painted.size() && HasNews() ? News() : nullptr;
+    return at == painted.size() && HasNews() ? News(widget()) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const QList<QWidget*> widgets = ShownChildren(widget());
@@ -220,14 +187,8 @@ class ContainerAccessible : public ControlAccessible {
       if (at != painted.end()) return int(widgets.size() + (at - painted.begin()));
       return -1;
     }
-    if (HasNews() && child == News()) return childCount() - 1;
+    if (HasNews() && child == News(widget())) return childCount() - 1;
     return child ? int(widgets.indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
-  }
-
-  // The form's notification, made when first needed.
-  NewsAccessible* News() const {
-    if (!news_) news_ = QAccessible::registerAccessibleInterface(new NewsAccessible(widget()));
-    return static_cast<NewsAccessible*>(QAccessible::accessibleInterface(news_));
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     // The windowed controls lie above the painted ones.
@@ -243,7 +204,6 @@ class ContainerAccessible : public ControlAccessible {
   bool HasNews() const { return role() == QAccessible::Window; }
 
   const TWinControl* control_;
-  mutable QAccessible::Id news_ = 0;
 };
 
 // The cell of a button among same-sized buttons of its parent that stand in rows and columns
@@ -543,83 +503,6 @@ QAccessibleInterface* ButtonInterface(QPushButton* button) {
   return new ButtonAccessible(button);
 }
 
-namespace {
-
-// Shows the text as the notification of the window with the focus, which a screen reader speaks.
-void Speak(const QString& text) {
-  QWidget* focus = QApplication::focusWidget();
-  auto* form = focus ? dynamic_cast<ContainerAccessible*>(
-                           QAccessible::queryAccessibleInterface(focus->window()))
-                     : nullptr;
-  if (!form || text.isEmpty()) return;
-  NewsAccessible* news = form->News();
-  news->news = text;
-  QAccessibleEvent shown(news, QAccessible::ObjectShow);
-  Send(shown);
-}
-
-// What is to be told when the event loop next turns, by the widget it is about.
-struct Report {
-  QPointer<QWidget> subject;
-  QStringList items;
-};
-
-// What the controls tell beyond Qt's own events: the reports that wait for the event loop to
-// turn, and the listener that takes the events in a screen reader's place. A child of the
-// application, made when it is first asked for, so that it goes with the application.
-class Telling : public QObject {
- public:
-  static Telling& Application() {
-    QObject* app = QCoreApplication::instance();
-    auto* found = app->findChild<QObject*>(ObjectName, Qt::FindDirectChildrenOnly);
-    return found ? static_cast<Telling&>(*found) : *new Telling(app);
-  }
-
-  // Tells each report as "name: items"; more than a few items only by their number.
-  void TellReports() {
-    QStringList told;
-    for (const Report& report : std::exchange(reports, {})) {
-      if (!report.subject) continue;
-      QAccessibleInterface* about = QAccessible::queryAccessibleInterface(report.subject);
-      QString name = about ? about->text(QAccessible::Name) : QString();
-      const QString items =
-          report.items.size() > 3
-              ? QCoreApplication::translate("forms", "%n items", nullptr, int(report.items.size()))
-              : report.items.join(", ");
-      if (name.endsWith(':')) name.chop(1);
-      told << (name.isEmpty() ? items : name + ": " + items);
-    }
-    Speak(told.join(". "));
-  }
-
-  std::vector<Report> reports;
-  void (*listener)(QAccessibleEvent*) = nullptr;
-
- private:
-  static constexpr const char* ObjectName = "forms: what screen readers are told";
-
-  explicit Telling(QObject* app) : QObject(app) { setObjectName(ObjectName); }
-};
-
-}  // namespace
-
-void Tell(QWidget* subject, const QString& item, bool adding) {
-  if (!Listening() || !subject->isVisible()) return;
-  const QString said = item.isEmpty() ? QCoreApplication::translate("forms", "empty") : item;
-  Telling& telling = Telling::Application();
-  std::vector<Report>& reports = telling.reports;
-  if (reports.empty())
-    QMetaObject::invokeMethod(&telling, &Telling::TellReports, Qt::QueuedConnection);
-  auto at = std::find_if(reports.begin(), reports.end(),
-                         [subject](const Report& r) { return r.subject == subject; });
-  if (at == reports.end())
-    reports.push_back({subject, {said}});
-  else if (adding)
-    at->items << said;
-  else
-    at->items = QStringList{said};
-}
-
 void PlaceChanged(QWidget* widget) {
   // Left and top change one at a time: the place told is where the tile is once both are set.
   if (Listening() && widget->isVisible() && GridCell(widget)) Tell(widget, PlaceOf(widget), false);
@@ -649,31 +532,6 @@ QWidget* GridNeighbour(const QWidget* button, int key) {
     }
   }
   return nearest;
-}
-
-void WordsChanged(const TControl& control) {
-  if (!Listening()) return;
-  QAccessibleInterface* iface = control.Impl().Accessible();
-  if (!iface) return;
-  QAccessibleEvent name(iface, QAccessible::NameChanged);
-  Send(name);
-  QAccessibleEvent description(iface, QAccessible::DescriptionChanged);
-  Send(description);
-}
-
-bool Listening() {
-  return QAccessible::isActive() || Telling::Application().listener;
-}
-
-void Send(QAccessibleEvent& event) {
-  if (auto* listener = Telling::Application().listener)
-    listener(&event);
-  else
-    QAccessible::updateAccessibility(&event);
-}
-
-void ListenInstead(void (*to)(QAccessibleEvent*)) {
-  Telling::Application().listener = to;
 }
 
 void InstallAccessibility() {

@@ -10,12 +10,12 @@
 #include <memory>
 #include <typeinfo>
 
-#include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
 #include "forms/qt/limits.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/router.h"
+#include "forms/qt/telling.h"
 
 namespace forms {
 

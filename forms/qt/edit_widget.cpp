@@ -4,6 +4,7 @@
 #include "forms/qt/accessible.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
+#include "forms/qt/telling.h"
 
 namespace forms::qt {
 

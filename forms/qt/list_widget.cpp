@@ -12,6 +12,7 @@
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/convert.h"
 #include "forms/qt/delivery.h"
+#include "forms/qt/telling.h"
 
 namespace forms::qt {
 

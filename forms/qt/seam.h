@@ -16,13 +16,13 @@
 
 #include "forms/bitmap.h"
 #include "forms/form.h"
-#include "forms/qt/accessible.h"
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/event_log.h"
 #include "forms/qt/form_widget.h"
 #include "forms/qt/inspector.h"
 #include "forms/qt/peer.h"
 #include "forms/qt/platform.h"
+#include "forms/qt/telling.h"
 #include "forms/qt/timer_data.h"
 #include "forms/timer.h"
 

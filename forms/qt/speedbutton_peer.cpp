@@ -5,9 +5,9 @@
 #include <QStyleOptionToolButton>
 #include <QWidget>
 
-#include "forms/qt/accessible.h"
 #include "forms/qt/canvas_data.h"
 #include "forms/qt/delivery.h"
+#include "forms/qt/telling.h"
 #include "forms/speedbutton.h"
 
 namespace forms::qt {
