@@ -22,19 +22,21 @@ line() {
   echo "uHibak.cpp:$(grep -n -- "// <- $1\$" "$unit" | cut -d: -f1)"
 }
 
-# box LOCALE PROGRAM CAPTION X,Y: the line of the event log that the first box writes as it
-# opens, without its time, after a click at X,Y of the window (none for a box that opens by
+# box LOCALE PROGRAM X,Y: the line of the event log that the first box writes as it opens,
+# without its time, after a click at X,Y of the program's window (none for a box that opens by
 # itself); the program runs in an empty folder, under the locale and nothing else of the
-# caller's language, with HIBAK from the environment.
+# caller's language, with HIBAK from the environment. The window is found by the program's
+# process: where the locale is not installed, Qt writes an accented caption into the window's
+# old Latin-1 name as UTF-8 bytes, which a search by name does not match.
 box() {
-  local locale=$1 program=$2 caption=$3 at=$4 pid window
+  local locale=$1 program=$2 at=$3 pid window
   mkdir -p "$scratch/folder"
   : >"$scratch/log"
   (cd "$scratch/folder" &&
     exec env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "LANG=$locale" "$program" --events 2>"$scratch/log") &
   pid=$!
   if [ "$at" != - ]; then
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption\$" | head -1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
     [ -n "$window" ] && xdotool mousemove --window "$window" "${at%,*}" "${at#*,}" click 1
   fi
   for _ in $(seq 100); do
@@ -46,19 +48,19 @@ box() {
   grep -m1 -E '(error box|hibaablak) ' "$scratch/log" | sed -E 's/^ *[0-9]+ +//'
 }
 
-# expect NAME LOCALE MISTAKE PROGRAM CAPTION X,Y LINE: the box's log line is LINE.
+# expect NAME LOCALE MISTAKE PROGRAM X,Y LINE: the box's log line is LINE.
 expect() {
   local name=$1 locale=$2 mistake=$3 got
-  if [ "$sanitized" = 1 ] && [[ $7 == *" at uHibak.cpp:"* || $7 == *" itt: uHibak.cpp:"* ]]; then
+  if [ "$sanitized" = 1 ] && [[ $6 == *" at uHibak.cpp:"* || $6 == *" itt: uHibak.cpp:"* ]]; then
     echo "--   $name ($locale): a fault, which the sanitizers report"
     return
   fi
-  got=$(HIBAK=$mistake box "$locale" "$4" "$5" "$6")
-  if [ "$got" = "$7" ]; then
+  got=$(HIBAK=$mistake box "$locale" "$4" "$5")
+  if [ "$got" = "$6" ]; then
     echo "ok   $name ($locale): $got"
   else
     echo "FAIL $name ($locale): the log said: $got"
-    echo "     not: $7"
+    echo "     not: $6"
     failed=1
   fi
 }
@@ -77,18 +79,18 @@ button() {
 hu=hu_HU.UTF-8 en=C.UTF-8
 zero=$(button bNulla) int=$(button bThrowInt) type=$(button bThrowType)
 exception=$(button bException)
-expect "a division by zero" $hu "" "$faults" "Hibák" "$zero" \
+expect "a division by zero" $hu "" "$faults" "$zero" \
   "hibaablak „bNullaClick egész számot osztott nullával, itt: $(line 'zero division').” megnyílik"
-expect "a division by zero" $en "" "$faults" "Hibák" "$zero" \
+expect "a division by zero" $en "" "$faults" "$zero" \
   "error box \"bNullaClick divided an integer by zero, at $(line 'zero division').\" opens"
-expect "an int thrown" $hu "" "$faults" "Hibák" "$int" \
+expect "an int thrown" $hu "" "$faults" "$int" \
   "hibaablak „bThrowIntClick egy int értéket dobott: 42.” megnyílik"
-expect "a value of a type of the program's thrown" $hu "" "$faults" "Hibák" "$type" \
+expect "a value of a type of the program's thrown" $hu "" "$faults" "$type" \
   "hibaablak „bThrowTypeClick egy TPont típusú értéket dobott.” megnyílik"
-expect "a fault in the creation handler" $hu create "$faults" "Hibák" - \
+expect "a fault in the creation handler" $hu create "$faults" - \
   "hibaablak „FormCreate null mutatón át olvasott, itt: $(line create).” megnyílik"
-expect "the program's own exception" $hu "" "$faults" "Hibák" "$exception" \
+expect "the program's own exception" $hu "" "$faults" "$exception" \
   "hibaablak „Érvénytelen érték.” megnyílik"
-expect "a missing bitmap" $hu "" "$piclist" "" - \
+expect "a missing bitmap" $hu "" "$piclist" - \
   "hibaablak „Cannot open file SMILE.BMP.” megnyílik"
 exit $failed
