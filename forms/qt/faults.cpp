@@ -31,22 +31,11 @@
 
 #include "forms/qt/freed_components.h"
 #include "forms/qt/language_and_look.h"
+#include "forms/qt/sanitizer.h"
 
 namespace forms::qt {
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
 
 // Below this address a fault is taken for a member of a null object.
 constexpr std::uintptr_t NullLimit = 64 * 1024;
@@ -481,15 +470,7 @@ void AppendFunction(Line& line, const char* mangled) {
     line << words.address, line.Hex(std::uintptr_t(info.si_addr)), line << ")";
   Dl_info symbol{};
   if (InText(pc)) {
-    const char* function = nullptr;
-#ifdef FORMS_READS_LINES
-    backtrace_syminfo(
-        catching.lines, pc,
-        [](void* data, std::uintptr_t, const char* name, std::uintptr_t, std::uintptr_t) {
-          *static_cast<const char**>(data) = name;
-        },
-        [](void*, const char*, int) {}, &function);
-#endif
+    const char* function = FunctionAt(pc);
     if (function) line << words.in, AppendFunction(line, function);
     const SourceFrames source = SourceAt(pc);
     // The program's own line, where the fault is in code inlined there.

@@ -6,21 +6,11 @@
 #include <cstring>
 #include <new>
 
+#include "forms/qt/sanitizer.h"
+
 namespace forms::qt {
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
 
 // Reserved address space only: a use of a freed component reads a member, a vtable slot or a
 // function at some distance from the address its words hold, all within this.
